@@ -1,0 +1,28 @@
+// Measurement numbers that nobody holds. None is reserved: another client may take it before it is saved.
+// Every function here gives no value when the server did not answer as asked.
+#pragma once
+
+#include <QList>
+
+#include <optional>
+
+class CZevCliSes;
+
+// The first `countNeed` free numbers at or above `locidBeg`, ascending.
+std::optional<QList<int>> GetCountFreeLocIdFromGiven(CZevCliSes* session, int countNeed, int locidBeg);
+// The first gap between the numbers in use; 0 when there is none.
+std::optional<int> GetFreeLocId(CZevCliSes* session);
+std::optional<bool> LocIdIsBusy(CZevCliSes* session, int locId);
+
+// Hands out the free numbers from a start number on, fetching them in batches.
+class LocIdPool {
+public:
+    LocIdPool(CZevCliSes* session, int start) : m_session(session), m_fetchFrom(start) {}
+
+    std::optional<int> GetLocId();
+
+private:
+    CZevCliSes* m_session;
+    int m_fetchFrom;
+    QList<int> m_free;
+};

@@ -1,0 +1,87 @@
+// Loads the content of lines and substations when it is first needed.
+#include "module/CZevCimConfig.h"
+
+#include "models/TreeBuilding.h"
+
+bool CZevCimConfig::AddEquipmAndMeasForPSR(const QModelIndex& index, QStringList* keyList, bool usePreloaded)
+{
+    if (!index.isValid())
+        return false;
+    myCimNode* node = m_model->GetNode(index);
+    if (node->loaded)
+        return true;
+    if (usePreloaded && !keyList && m_psrPreloadKey == node->Key())
+        return MergeContent(node, m_psrPreloadEquipment, m_psrPreloadMeasurements);
+    if (!keyList)
+        return FetchContent(node);
+
+    CTQArray equipment, measurements;
+    if (!FillEquipmentAndMeas(m_session, equipment, measurements, node->Key()))
+        return false;
+    AddMeasurementsFromSrvQuery(measurements, keyList);
+    AddEquipmentsFromSrvQuery(equipment, keyList);
+    return true;
+}
+
+bool CZevCimConfig::FetchContent(myCimNode* object)
+{
+    CTQArray equipment, measurements;
+    return FillEquipmentAndMeas(m_session, equipment, measurements, object->Key()) &&
+           MergeContent(object, equipment, measurements);
+}
+
+bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements)
+{
+    // The windings come first: when they fail, nothing has been merged and the object stays unloaded.
+    QSet<QString> transformers;
+    for (TQRData* record : TakenRecords(equipment))
+        if (SameName(equipment.Text(record, "ClassName"), "PowerTransformerEnd"))
+            transformers << equipment.Text(record, "_owner");
+    for (const QString& transformer : qAsConst(transformers))
+        if (!GetEndsForPowerTransformer(transformer))
+            return false;
+
+    // The answer is newer than the events that wait, so it may name objects that are still shown elsewhere.
+    bool allNew = object->children.empty();
+    for (const CTQArray* nested : {&equipment, &measurements})
+        for (TQRData* record : TakenRecords(*nested))
+            allNew = allNew && !m_model->NodeByKey(nested->Text(record, 0));
+
+    AddEquipmentsFromSrvQuery(equipment, nullptr);
+    AddMeasurementsFromSrvQuery(measurements, nullptr);
+    object->loaded = true;
+    if (allNew) {
+        myCimNode detached(nullptr, {}, object->table, object->record);
+        GetEquipmsAndMeasurs(*this, &detached);
+        m_model->AttachContent(object, std::move(detached.children));
+    } else {
+        const SelectionHold hold(this);
+        PlaceContent(object->Key());
+    }
+    m_model->UpdateData(m_model->GetIndex(object), m_model->GetIndex(object));
+    return true;
+}
+
+// Loads every line and substation in, at or above the indexes.
+bool CZevCimConfig::LoadContainersOf(const QList<QPersistentModelIndex>& indexes)
+{
+    Nodes containers;
+    for (const QPersistentModelIndex& index : indexes) {
+        myCimNode* node = m_model->GetNode(index);
+        containers.push_back(node->Container());
+        node->ForEach([&](myCimNode* inner) {
+            if (!inner->loaded)
+                containers.push_back(inner);
+        });
+    }
+    return std::all_of(containers.begin(), containers.end(), [this](myCimNode* container) {
+        return !container || AddEquipmAndMeasForPSR(m_model->GetIndex(container), nullptr, false);
+    });
+}
+
+bool CZevCimConfig::LoadContainerOfKey(const QString& key)
+{
+    QString containerKey;
+    return GetParentLineOrSubstation(key, containerKey) &&
+           AddEquipmAndMeasForPSR(m_model->MatchByKey(containerKey), nullptr, false);
+}
