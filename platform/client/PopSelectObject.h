@@ -17,7 +17,8 @@ public:
     // Offers the terminals of other equipment than `ownerKey`, of any voltage for an empty key, and opens
     // the owner's line or substation. Whether a terminal is free is taken from `terminals` where that has
     // it; the table is read during the call only.
-    void InitSelectTerminal(const QString& ownerKey, const CTQArray* terminals, const QString& baseVoltageKey);
+    void InitSelectTerminal(const QString& ownerKey, const CTQArray* terminals,
+                            const QString& baseVoltageKey);
     bool GetSelectedTerminal(QString* terminalKey) const;
     bool GetSelectedCimObjectIDs(QStringList* equipmentKeys) const;
 

@@ -138,10 +138,11 @@ void ZevTabGroup_Lite::LoadData(const TQList& records)
 
     // The view's own size hints look at the rows near the visible ones only.
     const QFontMetrics metrics = m_view->fontMetrics();
-    const int margins = metrics.horizontalAdvance("MM") * 2 / 3;
+    const int margins = metrics.height();
+    const int sortArrow = metrics.height();
     for (int field = 0; field < m_model->columnCount(); ++field) {
         TColumnParam& column = m_model->columns[field];
-        int widest = metrics.horizontalAdvance(column.caption);
+        int widest = metrics.horizontalAdvance(column.caption) + sortArrow;
         for (int row = 0; column.shown && row < m_model->rowCount(); ++row)
             widest =
                 std::max(widest, metrics.horizontalAdvance(m_model->index(row, field).data().toString()));

@@ -10,8 +10,8 @@
 struct ModelContent {
     enum Kind { Demo, Empty, Generated };
     Kind kind = Demo;
-    int substations = 0;               // Generated
-    int equipmentPerSubstation = 200;  // Generated; each piece has 9 measurements
+    int substations = 0;              // Generated
+    int equipmentPerSubstation = 200; // Generated; each piece has 9 measurements
 };
 
 // Writes a new model file and never overwrites one. On failure `error` is one line for the user.

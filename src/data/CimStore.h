@@ -40,17 +40,17 @@ public:
 
     CZevCliSes* const m_session;
 
-    CTQArray m_CimTree, m_CimNodes, m_Region, m_Line, m_Substation, m_Equipment, m_PowerTransformerEnd, m_Tables,
-        m_TablesType, m_Fields, m_FieldsType, m_Measurement, m_MeasurementArchGroup, m_Archives, m_Terminal,
-        m_ConnectivityNode, m_BaseVoltage, m_ContainerRemoteUnit, m_EquipmentMeas, m_MeasurementCategory,
-        m_AccumulatorType, m_AnalogType, m_DiscreteType, m_StringMeasurementType, m_TransformerFunctionKind,
-        m_RemoteUnit;
+    CTQArray m_CimTree, m_CimNodes, m_Region, m_Line, m_Substation, m_Equipment, m_PowerTransformerEnd,
+        m_Tables, m_TablesType, m_Fields, m_FieldsType, m_Measurement, m_MeasurementArchGroup, m_Archives,
+        m_Terminal, m_ConnectivityNode, m_BaseVoltage, m_ContainerRemoteUnit, m_EquipmentMeas,
+        m_MeasurementCategory, m_AccumulatorType, m_AnalogType, m_DiscreteType, m_StringMeasurementType,
+        m_TransformerFunctionKind, m_RemoteUnit;
 
-    CTQArray m_IdentifiedObjectStruct, m_TablesStruct, m_TablesTypeStruct, m_MeasurementStruct, m_RegionStruct,
-        m_LineStruct, m_SubstationStruct, m_VoltageLevelStruct, m_BayStruct, m_PowerTransformerEndStruct,
-        m_RatioTapChangerStruct, m_EquipmentStruct, m_TerminalStruct, m_ConnectivityNodeStruct,
-        m_BaseVoltageStruct, m_AnalogStruct, m_DiscreteStruct, m_AccumulatorStruct, m_StringMeasurementStruct,
-        m_AssetStruct;
+    CTQArray m_IdentifiedObjectStruct, m_TablesStruct, m_TablesTypeStruct, m_MeasurementStruct,
+        m_RegionStruct, m_LineStruct, m_SubstationStruct, m_VoltageLevelStruct, m_BayStruct,
+        m_PowerTransformerEndStruct, m_RatioTapChangerStruct, m_EquipmentStruct, m_TerminalStruct,
+        m_ConnectivityNodeStruct, m_BaseVoltageStruct, m_AnalogStruct, m_DiscreteStruct, m_AccumulatorStruct,
+        m_StringMeasurementStruct, m_AssetStruct;
 
     // Positions of the parent-key fields in their server tables; -1 when unknown.
     int numfieldPSRKey = -1;
@@ -88,7 +88,8 @@ public:
     QString GetFilterField(const QString& className) const;
     bool GetSwitch(const QString& className) const;
     bool MayHold(const QString& containerClass, const QString& className) const;
-    // The folder in which a class stands under an object of `ownerClass`; empty when it stands directly there.
+    // The folder in which a class stands under an object of `ownerClass`; empty when it stands directly
+    // there.
     QString FolderCaption(const QString& className, const QString& ownerClass) const;
     // The classes that may be created under a class, as "class,terminals", and as "type,class,terminals".
     void GetSubMenuAndActions(const QString& className, QStringList& subMenus, QStringList& actions) const;
@@ -128,7 +129,7 @@ public:
     bool CheckConditions(const QString& key, QString& text, MeasSystem system) const;
 
     // ChangeSets.cpp
-    QStringList TableChain(const QString& className) const; // root table first
+    QStringList TableChain(const QString& className) const;                    // root table first
     CTQArray* ChangeTable(ChangeSet& changes, const QString& tableName) const; // null without a structure
     bool PrepareDelRec(ChangeSet& changes, const QString& key, const QString& className) const;
 };

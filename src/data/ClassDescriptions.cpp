@@ -87,7 +87,8 @@ QString CimStore::GetNameCreateMenu(const QString& className) const
 
 QString CimStore::GetNameCreateMenuForFolder(const QString& folderCaption) const
 {
-    return Describe(m_classDescs, &Desc::pluralCaption, folderCaption, &Desc::accusativeCaption, folderCaption);
+    return Describe(m_classDescs, &Desc::pluralCaption, folderCaption, &Desc::accusativeCaption,
+                    folderCaption);
 }
 
 int CimStore::GetTerminalsAtClassName(const QString& className) const
@@ -136,7 +137,8 @@ QString CimStore::FolderCaption(const QString& className, const QString& ownerCl
     return GetRusNameFolder(className);
 }
 
-void CimStore::GetSubMenuAndActions(const QString& className, QStringList& subMenus, QStringList& actions) const
+void CimStore::GetSubMenuAndActions(const QString& className, QStringList& subMenus,
+                                    QStringList& actions) const
 {
     subMenus.clear();
     actions.clear();

@@ -97,7 +97,8 @@ ElementKind KindOfClass(const CimStore& store, const QString& className)
     return ItIsMeas(className) ? ElementKind::Measurement : ElementKind::Other;
 }
 
-QString GetTopTableName(const CimStore& store, const ClipElement& document, QString* key, QString* baseVoltage)
+QString GetTopTableName(const CimStore& store, const ClipElement& document, QString* key,
+                        QString* baseVoltage)
 {
     const ClipElement* top = nullptr;
     for (const ClipElement& element : document.children) {

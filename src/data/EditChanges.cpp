@@ -39,8 +39,8 @@ void AddInitial(ChangeSet& initial, const char* tableName, const std::vector<Fie
     initial.Entry(tableName, structure).Add(values, recInsert);
 }
 
-bool CheckBaseVoltage(const CimStore& store, const QString& table, const TQRData* record, const CTQArray& array,
-                      QString* name, bool adding)
+bool CheckBaseVoltage(const CimStore& store, const QString& table, const TQRData* record,
+                      const CTQArray& array, QString* name, bool adding)
 {
     if (!SameName(table, "Equipment") && !SameName(table, "PowerTransformerEnd") &&
         !SameName(table, "VoltageLevel"))
@@ -53,7 +53,8 @@ bool CheckBaseVoltage(const CimStore& store, const QString& table, const TQRData
 
     if (SameName(className, "PowerTransformerEnd")) {
         QString transformer = "Новый трансформатор";
-        if (adding || !store.GetClassNameByKeyLink(array.Text(record, "PowerTransformerKey"), &transformer).isEmpty())
+        if (adding ||
+            !store.GetClassNameByKeyLink(array.Text(record, "PowerTransformerKey"), &transformer).isEmpty())
             *name = transformer + ". " + *name;
     }
     return false;
@@ -85,11 +86,13 @@ void PrepareCtqArrayForPassport(CimStore& store, const QString& key, int endNumb
     if (!object)
         return;
     const auto value = [&](const char* field) { return object.table->Value(object.record, field); };
-    AddInitial(initial, "IdentifiedObject", {{"KeyLink", fldChar}, {"ClassName", fldMemo}, {"name_", fldMemo}},
+    AddInitial(initial, "IdentifiedObject",
+               {{"KeyLink", fldChar}, {"ClassName", fldMemo}, {"name_", fldMemo}},
                {{"KeyLink", key}, {"ClassName", value("ClassName")}, {"name_", value("name_")}});
 
     const NewObjectRule& rule = RuleOf(object.Class());
-    std::vector<FieldSpec> fields{{"KeyLink", fldChar}, {rule.parentField, fldChar}, {"BaseVoltageKey", fldChar}};
+    std::vector<FieldSpec> fields{
+        {"KeyLink", fldChar}, {rule.parentField, fldChar}, {"BaseVoltageKey", fldChar}};
     if (SameName(rule.table, "Bay"))
         fields.push_back({"xrb_cellNumber", fldInt32});
     if (SameName(rule.table, "PowerTransformerEnd"))
@@ -105,9 +108,9 @@ void PrepareCtqArrayForPassport(CimStore& store, const QString& key, int endNumb
 void CheckFieldsAtPassport(const QStringList& passportFields, const QStringList& wanted, QStringList& out)
 {
     for (const QString& path : wanted) {
-        const auto found = std::find_if(passportFields.begin(), passportFields.end(), [&](const QString& field) {
-            return field.compare(path, Qt::CaseInsensitive) == 0;
-        });
+        const auto found =
+            std::find_if(passportFields.begin(), passportFields.end(),
+                         [&](const QString& field) { return field.compare(path, Qt::CaseInsensitive) == 0; });
         if (found != passportFields.end())
             out << *found;
     }

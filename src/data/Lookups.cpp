@@ -92,7 +92,8 @@ void GetTablesType(const QStringList& items, const CTQArray& tables, const CTQAr
 {
     for (const QString& item : items) {
         const TQRData* table = Named(tables, item.section(',', 0, 0, QString::SectionSkipEmpty));
-        const QString caption = tablesType.Text(tablesType.Find(tables.Text(table, "TablesTypeKey")), "nameLoc");
+        const QString caption =
+            tablesType.Text(tablesType.Find(tables.Text(table, "TablesTypeKey")), "nameLoc");
         if (!caption.isEmpty())
             grouped << caption + ',' + item;
     }

@@ -94,8 +94,8 @@ void CimStore::AddEquipmentsFromSrvQuery(const CTQArray& nested, QStringList* ke
         if (!PassesFilter(nested, record))
             qDebug() << "AddEquipmAndMeasForPSR: flt & 0x01) != 0x01 _owner = " << owner;
         else if (!keyList)
-            qDebug() << "AddEquipmAndMeasForPSR: " << nested.Text(record, 0) << nested.Text(record, "ClassName")
-                     << nested.Text(record, "name_") << owner;
+            qDebug() << "AddEquipmAndMeasForPSR: " << nested.Text(record, 0)
+                     << nested.Text(record, "ClassName") << nested.Text(record, "name_") << owner;
     }
 }
 

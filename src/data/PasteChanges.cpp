@@ -89,10 +89,12 @@ bool PasteChanges::Move(const ClipElement& element, const QString& parentKey, co
         return AddRecords(element.tag, source, {{parentField.constData(), KeyOrNull(parentKey)}});
     }
 
-    const bool added = terminalKey.isEmpty()
-                           ? AddRecords(element.tag, source, {{"PSRKey", parentKey}})
-                           : AddRecords(element.tag, source, {{"PSRKey", parentKey}, {"TerminalKey", terminalKey}});
-    return added && std::all_of(element.children.begin(), element.children.end(), [&](const ClipElement& child) {
+    const bool added =
+        terminalKey.isEmpty()
+            ? AddRecords(element.tag, source, {{"PSRKey", parentKey}})
+            : AddRecords(element.tag, source, {{"PSRKey", parentKey}, {"TerminalKey", terminalKey}});
+    return added &&
+           std::all_of(element.children.begin(), element.children.end(), [&](const ClipElement& child) {
                return !ItIsMeas(child.tag) || Move(child, parentKey, terminalKey);
            });
 }
@@ -178,7 +180,8 @@ bool PasteChanges::AddTerminals(const ClipElement& element, const QString& newKe
     return true;
 }
 
-bool PasteChanges::FetchTerminals(const ClipElement& element, CTQArray& terminals, QSet<QString>& equipment) const
+bool PasteChanges::FetchTerminals(const ClipElement& element, CTQArray& terminals,
+                                  QSet<QString>& equipment) const
 {
     if (m_store.GetTerminalsAtClassName(element.tag) != 0) {
         equipment << element["KeyLink"];

@@ -150,7 +150,8 @@ void CimStore::GetNumField()
     } keyFields[] = {
         {numfieldPSRKey, "numfieldPSRKey", m_MeasurementStruct, "PSRKey"},
         {numfieldEquipmContKey, "numfieldEquipmContKey", m_EquipmentStruct, "EquipmentContainerKey"},
-        {numfieldPowerTransfKey, "numfieldPowerTransfKey", m_PowerTransformerEndStruct, "PowerTransformerKey"},
+        {numfieldPowerTransfKey, "numfieldPowerTransfKey", m_PowerTransformerEndStruct,
+         "PowerTransformerKey"},
         {numfieldPowerTransfEndKey, "numfieldPowerTransfEndKey", m_RatioTapChangerStruct,
          "PowerTransformerEndKey"},
         {numfieldSubstationKey, "numfieldSubstationKey", m_VoltageLevelStruct, "SubstationKey"},

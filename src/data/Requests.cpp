@@ -84,7 +84,8 @@ std::optional<CVar> RunScript(CZevCliSes* session, const char* script, const QVa
 
     const QByteArray payload = answer.Payload();
     CVar result;
-    if (!TQXPackedFits(payload.constData(), payload.size()) || CVarFromBuff(&result, payload.constData()) != tqOk)
+    if (!TQXPackedFits(payload.constData(), payload.size()) ||
+        CVarFromBuff(&result, payload.constData()) != tqOk)
         return std::nullopt;
     return result;
 }
@@ -171,8 +172,8 @@ bool GetSrvGroup(CZevCliSes* session, QStringList* groups)
     return true;
 }
 
-void FillListFilters(QStringList& list, const QString& containers, const QString& second, const QString& third,
-                     const QString& fourth, const QString& fifth)
+void FillListFilters(QStringList& list, const QString& containers, const QString& second,
+                     const QString& third, const QString& fourth, const QString& fifth)
 {
     list << containers << second << third << fourth << fifth;
 }

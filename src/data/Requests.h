@@ -45,8 +45,8 @@ bool GetToolRecByKey1(CZevCliSes* session, const QByteArray& tableName, int inde
 bool GetValue(CZevCliSes* session, const QString& key, QByteArray& hint);
 bool GetSrvGroup(CZevCliSes* session, QStringList* groups);
 
-void FillListFilters(QStringList& list, const QString& containers, const QString& second, const QString& third,
-                     const QString& fourth, const QString& fifth);
+void FillListFilters(QStringList& list, const QString& containers, const QString& second,
+                     const QString& third, const QString& fourth, const QString& fifth);
 void PrepareFilters(CTQArray& filter, const QStringList& lists);
 bool EquipmAndMeasForParent(CZevCliSes* session, const CTQArray& filter, CTQArray& equipment,
                             CTQArray& measurements);

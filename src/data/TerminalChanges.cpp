@@ -10,7 +10,8 @@ QString PendingNodeOf(const CTQArray& terminals, const ChangeSet& unsaved, const
     return terminals.Text(terminals.Find(terminalKey), "ConnectivityNodeKey");
 }
 
-std::optional<QStringList> PendingTerminalsOn(CimStore& store, const ChangeSet& unsaved, const QString& nodeKey)
+std::optional<QStringList> PendingTerminalsOn(CimStore& store, const ChangeSet& unsaved,
+                                              const QString& nodeKey)
 {
     CTQArray& terminals = store.m_Terminal;
 
@@ -31,7 +32,9 @@ std::optional<QStringList> PendingTerminalsOn(CimStore& store, const ChangeSet& 
         for (TQRData* change : changed->Records())
             keys << changed->Text(change, 0);
     keys.removeDuplicates();
-    const auto elsewhere = [&](const QString& key) { return PendingNodeOf(terminals, unsaved, key) != nodeKey; };
+    const auto elsewhere = [&](const QString& key) {
+        return PendingNodeOf(terminals, unsaved, key) != nodeKey;
+    };
     keys.erase(std::remove_if(keys.begin(), keys.end(), elsewhere), keys.end());
     return keys;
 }

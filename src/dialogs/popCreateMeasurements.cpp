@@ -86,6 +86,8 @@ bool CPopCreateMeasurements::Init(const QModelIndex& index)
     m_measModel->setRootNode(InitTreeCimMeas(*m_mainWindow, node->Class()));
     m_mainWindow->RefreshRemoteUnits();
     TakeContainerRTU();
+    // From an OK that was just switched off the focus would pass to Cancel, and Enter with it.
+    ui->toolBut_RTU->setFocus();
     return true;
 }
 

@@ -72,6 +72,7 @@ private:
     void CreateColumnsLog();
     void Clear();
     void resizeColumns(int width);
+    void WidenForLog();
 
     std::unique_ptr<Ui_CPopCreateMeasurements> ui;
     CZevCimConfig* m_mainWindow;

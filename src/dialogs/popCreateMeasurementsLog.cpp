@@ -5,6 +5,11 @@
 #include "ZevTabGroup_Lite.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+
+constexpr int iconWidth = 22;
 
 void CPopCreateMeasurements::CreateColumnsLog()
 {
@@ -23,6 +28,7 @@ void CPopCreateMeasurements::CreateColumnsLog()
         column->shown = !column->caption.isEmpty();
     }
     m_logView->GetColumnParam("ClassName")->cell = &m_iconCell;
+    m_logView->GetColumnParam("ClassName")->width = iconWidth;
     m_logView->OnCheckSettingSections();
 
     // The viewport, unlike the dialog, is also resized when its page is first shown or a scroll bar comes.
@@ -38,19 +44,35 @@ bool CPopCreateMeasurements::eventFilter(QObject* watched, QEvent* event)
 
 void CPopCreateMeasurements::resizeColumns(int width)
 {
-    int rest = width;
-    const auto give = [&](const char* field, int share) {
-        TColumnParam* column = m_logView->GetColumnParam(field);
-        column->width = std::max(share, column->contentWidth);
-        rest -= column->width;
-    };
+    // Each column gets what its texts need; what is left fills up the shares, in this order.
     const int step = width / 30;
-    give("ClassName", 22);
-    give("_RemoteUnitKey", 4 * step);
-    give("_PSRKey", 6 * step);
-    give("locId", 100);
-    give("name_", rest);
+    const std::pair<const char*, int> shares[] = {
+        {"locId", 100}, {"_RemoteUnitKey", 4 * step}, {"_PSRKey", 6 * step}, {"name_", width}};
+    int spare = width - iconWidth;
+    for (const auto& [field, share] : shares)
+        spare -= m_logView->GetColumnParam(field)->contentWidth;
+    for (const auto& [field, share] : shares) {
+        TColumnParam* column = m_logView->GetColumnParam(field);
+        const int extra = std::max(0, std::min(share - column->contentWidth, spare));
+        column->width = column->contentWidth + extra;
+        spare -= extra;
+    }
     m_logView->OnCheckSettingSections();
+}
+
+// Long names would push the numbers out of sight.
+void CPopCreateMeasurements::WidenForLog()
+{
+    constexpr int frames = 8; // of the page and of the view
+    resizeColumns(0);         // to what their texts need
+    const QTreeView* view = m_logView->View();
+    const int lacking = view->header()->length() + view->verticalScrollBar()->sizeHint().width() + frames -
+                        ui->stackedWidget->width();
+    const int wanted = std::min(width() + lacking, screen()->availableGeometry().width());
+    if (wanted > width()) {
+        resize(wanted, height());
+        moveToCenter();
+    }
 }
 
 void CPopCreateMeasurements::Clear()
@@ -68,5 +90,6 @@ void CPopCreateMeasurements::ExecActLog()
     QTreeView* view = m_logView->View();
     view->setCurrentIndex(view->model()->index(0, 0));
     ui->stackedWidget->setCurrentWidget(ui->pageLog);
+    WidenForLog();
     resizeColumns(view->viewport()->width());
 }

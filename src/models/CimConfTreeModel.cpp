@@ -192,7 +192,8 @@ QModelIndex CimConfTreeModel::MatchByKey(const QString& key, const QModelIndex& 
     // Folders are the nodes whose key is empty.
     const size_t count = scope->children.size();
     for (size_t i = 0; i < count; ++i)
-        if (const myCimNode* folder = FirstFolder(scope->children[(std::max(start.row(), 0) + i) % count].get()))
+        if (const myCimNode* folder =
+                FirstFolder(scope->children[(std::max(start.row(), 0) + i) % count].get()))
             return GetIndex(folder);
     return {};
 }

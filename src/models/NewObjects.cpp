@@ -54,7 +54,8 @@ bool CimConfTreeModel::CreateNode(myCimNode* node, const QString& name, const QS
     return node->record;
 }
 
-bool CimConfTreeModel::AddNode(const QModelIndex& current, QString className, int countTerm, QStringList* newKeys)
+bool CimConfTreeModel::AddNode(const QModelIndex& current, QString className, int countTerm,
+                               QStringList* newKeys)
 {
     if (newKeys)
         newKeys->clear();

@@ -243,7 +243,7 @@ private:
     bool m_isAdding = false;
     bool m_newObjectInPassp = false; // the passport holds a new transformer with its windings
     bool m_isEdited = false;
-    bool m_editedAsGroup = false;    // the passport was filled for several objects, however many are left
+    bool m_editedAsGroup = false; // the passport was filled for several objects, however many are left
     bool m_saveRefused = false;
     QString m_addedKey;
     QStringList m_newKeys;
@@ -329,7 +329,8 @@ private:
                          const QString& terminalKey, bool withTopology);
     void ChangeNameCopy(QString& name, const QString& parentKey, const QString& className);
 
-    TerminalChoice GetTerminalKey(const ClipElement& document, const QModelIndex& target, QString& terminalKey);
+    TerminalChoice GetTerminalKey(const ClipElement& document, const QModelIndex& target,
+                                  QString& terminalKey);
     void KeepPending(const ClipElement& document, const QModelIndex& target, bool drop);
     void FinishPending(const QModelIndex& target, const QString& terminalKey, bool withTopology);
     void ClearDragState();

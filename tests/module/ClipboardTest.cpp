@@ -29,7 +29,8 @@ void SetPayload(const QByteArray& payload)
 
 class Clipboard : public WindowTest {
 protected:
-    void carry(const QString& command, const QStringList& paths, const QString& target, const QString& how = paste)
+    void carry(const QString& command, const QStringList& paths, const QString& target,
+               const QString& how = paste)
     {
         desk.selectAll(paths);
         desk.trigger(command);
@@ -41,10 +42,11 @@ protected:
     QStringList nodes(bool ofCopies)
     {
         QStringList joined = rig.Rows(
-            QString("SELECT group_concat(label, ' ') FROM (SELECT name_ || ':' || sequencenumber AS label, "
-                    "ConnectivityNodeKey AS node FROM Terminal t JOIN IdentifiedObject o ON o.KeyLink = "
-                    "ConductingEquipmentKey WHERE node NOT NULL AND (length(t.KeyLink) = 32) = %1 ORDER BY 1) "
-                    "GROUP BY node")
+            QString(
+                "SELECT group_concat(label, ' ') FROM (SELECT name_ || ':' || sequencenumber AS label, "
+                "ConnectivityNodeKey AS node FROM Terminal t JOIN IdentifiedObject o ON o.KeyLink = "
+                "ConductingEquipmentKey WHERE node NOT NULL AND (length(t.KeyLink) = 32) = %1 ORDER BY 1) "
+                "GROUP BY node")
                 .arg(ofCopies));
         joined.sort();
         return joined;
@@ -77,7 +79,8 @@ TEST_F(Clipboard, KeysCopyABayAndEachPasteGetsAName)
     desk.select("ПС Северная/110 кВ");
     desk.press(QKeySequence::Paste);
     desk.press(QKeySequence::Paste);
-    EXPECT_EQ(desk.objectsIn("ПС Северная/110 кВ"), "1 СШ, Ячейка 1, Ячейка 1-копия, Ячейка 1-копия(3), Ячейка 2");
+    EXPECT_EQ(desk.objectsIn("ПС Северная/110 кВ"),
+              "1 СШ, Ячейка 1, Ячейка 1-копия, Ячейка 1-копия(2), Ячейка 2");
     EXPECT_EQ(nodes(true), (QStringList{"В-1:1 ШР-1:2", "В-1:1 ШР-1:2"}));
 }
 
@@ -85,22 +88,32 @@ TEST_F(Clipboard, ACopiedSubstationIsJoinedAsItsSourceAndSharesNothingWithIt)
 {
     ASSERT_TRUE(rig.Write({"update Equipment Q_N2; normalyInService=0"}));
     carry(copy, {"ПС Северная"}, "Западные сети");
-    EXPECT_EQ(nodes(true), (QStringList{"1 СШ:1 В-2:1 ШР-1:1", "В-1:1 ШР-1:2", "В-1:2", "В-2:2 Т-1:2", "В-3:1 Т-1:1"}));
-    EXPECT_EQ(rig.Query("SELECT count(*) FROM Terminal WHERE length(KeyLink) = 32 AND ConnectivityNodeKey LIKE 'CN_%'"), "0");
+    EXPECT_EQ(nodes(true),
+              (QStringList{"1 СШ:1 В-2:1 ШР-1:1", "В-1:1 ШР-1:2", "В-1:2", "В-2:2 Т-1:2", "В-3:1 Т-1:1"}));
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT count(*) FROM Terminal WHERE length(KeyLink) = 32 AND ConnectivityNodeKey LIKE 'CN_%'"),
+        "0");
     const QString transformer = keyAt("Западные сети/ПС Северная/Т-1");
-    EXPECT_EQ(rig.Query("SELECT endNumber, sequencenumber FROM PowerTransformerEnd JOIN Terminal t ON t.KeyLink = "
-                        "TerminalKey WHERE ConductingEquipmentKey = PowerTransformerKey AND PowerTransformerKey = '" +
-                        transformer + "' ORDER BY 1"),
-              "1|2, 2|1");
-    EXPECT_EQ(rig.Query("SELECT name_ FROM Equipment JOIN IdentifiedObject USING (KeyLink) WHERE normalyInService = 0"),
-              "В-2, В-2");
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT endNumber, sequencenumber FROM PowerTransformerEnd JOIN Terminal t ON t.KeyLink = "
+            "TerminalKey WHERE ConductingEquipmentKey = PowerTransformerKey AND PowerTransformerKey = '" +
+            transformer + "' ORDER BY 1"),
+        "1|2, 2|1");
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT name_ FROM Equipment JOIN IdentifiedObject USING (KeyLink) WHERE normalyInService = 0"),
+        "В-2, В-2");
     EXPECT_EQ(desk.rowsIn("Западные сети/ПС Северная/Т-1/Обмотка ВН"), "РПН");
 }
 
 TEST_F(Clipboard, WithoutTopologyTheTerminalsAreFree)
 {
     carry(copy, {bay1}, "ПС Южная/110 кВ", "Вставить без топологических связей");
-    EXPECT_EQ(rig.Query("SELECT count(*), count(ConnectivityNodeKey) FROM Terminal WHERE length(KeyLink) = 32"), "4|0");
+    EXPECT_EQ(
+        rig.Query("SELECT count(*), count(ConnectivityNodeKey) FROM Terminal WHERE length(KeyLink) = 32"),
+        "4|0");
 }
 
 TEST_F(Clipboard, ACutMovesOnceKeepingLinksAndServiceState)
@@ -142,7 +155,8 @@ TEST_F(Clipboard, WhereADocumentMayGo)
         desk.selectAll(one.paths);
         desk.action(cut)->trigger();
         desk.select(one.target);
-        EXPECT_EQ(desk.action(paste)->isEnabled(), one.allowed) << qPrintable(one.paths.join('+') + " > " + one.target);
+        EXPECT_EQ(desk.action(paste)->isEnabled(), one.allowed)
+            << qPrintable(one.paths.join('+') + " > " + one.target);
     }
 }
 
@@ -168,8 +182,8 @@ TEST_F(Clipboard, TheTopologyQuestionDecidesAboutTheOuterLinks)
     desk.dragIndexes({desk.model().MatchByKey("BAY_N1"), desk.at(bay2)}, desk.model().MatchByKey("VL_N110"));
     desk.dialog(askTopology)->findChild<QRadioButton*>("rB_Without")->click();
     desk.answerDialog(askTopology, true);
-    EXPECT_EQ(nodes(false), (QStringList{"1 СШ:1", "В-1:1 ШР-1:2", "В-2:1 ШР-1:1", "В-3:1 Т-1:1", "В-Ю1:1 Участок 1:2",
-                                         "Т-1:2", "Участок 1:1"}));
+    EXPECT_EQ(nodes(false), (QStringList{"1 СШ:1", "В-1:1 ШР-1:2", "В-2:1 ШР-1:1", "В-3:1 Т-1:1",
+                                         "В-Ю1:1 Участок 1:2", "Т-1:2", "Участок 1:1"}));
 }
 
 TEST_F(Clipboard, MovedMeasurementsTakeATerminalOfTheirNewEquipment)
@@ -223,8 +237,10 @@ TEST_F(Clipboard, HostilePayloadsSaveNothing)
     const QByteArray payloads[] = {
         "",
         "1<MyTree><Breaker",
-        "1<MyTree>" + QByteArray("<Breaker>").repeated(100000) + QByteArray("</Breaker>").repeated(100000) + "</MyTree>",
-        "1<!DOCTYPE a [<!ENTITY x 'xx'>]><MyTree><Breaker KeyLink='Q_N1' ClassName='Breaker' name_='&x;'/></MyTree>",
+        "1<MyTree>" + QByteArray("<Breaker>").repeated(100000) + QByteArray("</Breaker>").repeated(100000) +
+            "</MyTree>",
+        "1<!DOCTYPE a [<!ENTITY x 'xx'>]><MyTree><Breaker KeyLink='Q_N1' ClassName='Breaker' "
+        "name_='&x;'/></MyTree>",
         breaker("NO_SUCH", "Breaker", "2"),
         breaker("Q_N1,Q_N2", "Breaker", "2"),
         breaker("QS_N1", "Breaker", "2"),

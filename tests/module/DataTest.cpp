@@ -22,10 +22,12 @@ TEST_F(Data, DescribesClassesAndEndsAChainThatIsACycle)
     EXPECT_EQ(store.GetNameNewObj("RatioTapChanger").right(4), " РПН");
     EXPECT_EQ(store.GetRusNameFolder("Unknown"), "Unknown");
     EXPECT_EQ(store.GetParentsAtClassName("Region"), "Region");
-    EXPECT_EQ(GetTypeField(store.m_Fields, store.m_Tables, store.m_FieldsType, "Bay", "voltagelevelkey"), "GUID_REF");
+    EXPECT_EQ(GetTypeField(store.m_Fields, store.m_Tables, store.m_FieldsType, "Bay", "voltagelevelkey"),
+              "GUID_REF");
 
     CTQArray& tables = store.m_Tables;
-    tables.Update(tables.Seek(ByName, {"IdentifiedObject"}), {{"parent", tables.Text(tables.Seek(ByName, {"Equipment"}), 0)}});
+    tables.Update(tables.Seek(ByName, {"IdentifiedObject"}),
+                  {{"parent", tables.Text(tables.Seek(ByName, {"Equipment"}), 0)}});
     EXPECT_EQ(store.TableChain("Breaker"), (QStringList{"IdentifiedObject", "Equipment", "Breaker"}));
 }
 

@@ -8,7 +8,8 @@
 namespace {
 
 const QString name = "IdentifiedObject.name_";
-const QString unconfirmed = "Сервер не подтвердил сохранение. Проверьте данные и при необходимости повторите операцию.";
+const QString unconfirmed =
+    "Сервер не подтвердил сохранение. Проверьте данные и при необходимости повторите операцию.";
 
 QString Errors(Desk& desk)
 {
@@ -16,7 +17,8 @@ QString Errors(Desk& desk)
     return list ? list->findChild<QPlainTextEdit*>()->toPlainText().simplified() : QString();
 }
 
-void CreateNamed(Desk& desk, const QString& className, const QString& objectName, const QString& voltageField = {})
+void CreateNamed(Desk& desk, const QString& className, const QString& objectName,
+                 const QString& voltageField = {})
 {
     desk.create(desk.window().GetNameCreateMenu(className));
     desk.rename(objectName);
@@ -48,7 +50,8 @@ TEST(EmptyModel, ANetworkIsBuiltFromNothingAndSurvivesARestart)
         desk.create("3-х обмоточный трансформатор");
         desk.rename("Т-1");
         desk.enter("Equipment.BaseVoltageKey", "BV_110");
-        const std::pair<QString, QString> windings[] = {{"первичная", "BV_110"}, {"вторичная", "BV_35"}, {"третичная", "BV_10"}};
+        const std::pair<QString, QString> windings[] = {
+            {"первичная", "BV_110"}, {"вторичная", "BV_35"}, {"третичная", "BV_10"}};
         for (const auto& [number, voltage] : windings) {
             desk.select("Новая " + number + " обмотка");
             EXPECT_TRUE(desk.enter("PowerTransformerEnd.BaseVoltageKey", voltage));
@@ -65,9 +68,11 @@ TEST(EmptyModel, ANetworkIsBuiltFromNothingAndSurvivesARestart)
         EXPECT_EQ(desk.model().GetNode(desk.at("ОРУ"))->nominalVoltage, 110);
         built = desk.outline();
     }
-    EXPECT_EQ(rig.Query("SELECT endNumber, BaseVoltageKey, sequencenumber FROM PowerTransformerEnd e JOIN Terminal t ON "
-                        "t.KeyLink = TerminalKey AND ConductingEquipmentKey = PowerTransformerKey ORDER BY 1"),
-              "1|BV_110|1, 2|BV_35|2, 3|BV_10|3");
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT endNumber, BaseVoltageKey, sequencenumber FROM PowerTransformerEnd e JOIN Terminal t ON "
+            "t.KeyLink = TerminalKey AND ConductingEquipmentKey = PowerTransformerKey ORDER BY 1"),
+        "1|BV_110|1, 2|BV_35|2, 3|BV_10|3");
     EXPECT_EQ(rig.Query("SELECT count(*) FROM Terminal"), "7");
     EXPECT_EQ(rig.Problems(), QStringList());
 
@@ -133,8 +138,10 @@ TEST_F(Editing, AGroupEditGoesToTheObjectsItWasMadeFor)
     desk.enter("Equipment.normalyInService", false);
     desk.press(Qt::Key_Right);
     desk.select("ПС Северная/10 кВ/Ячейка 3/В-3");
-    EXPECT_EQ(rig.Query("SELECT KeyLink, EquipmentContainerKey FROM Equipment WHERE NOT normalyInService ORDER BY 1"),
-              "Q_N1|BAY_N1, Q_N2|BAY_N2");
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT KeyLink, EquipmentContainerKey FROM Equipment WHERE NOT normalyInService ORDER BY 1"),
+        "Q_N1|BAY_N1, Q_N2|BAY_N2");
     EXPECT_EQ(nameOf("Q_N2"), "В-2");
 
     desk.selectAll({breaker1, bay2});
@@ -160,7 +167,8 @@ TEST_F(Editing, ARefusedSaveKeepsSelectionEditsAndModeUntilCorrected)
     for (const QString& command : {cut, copy, paste, QString("Удалить")})
         EXPECT_FALSE(desk.action(command)->isEnabled());
     desk.tree()->selectionModel()->setCurrentIndex(desk.at("ПС Пустая"), QItemSelectionModel::Select);
-    EXPECT_TRUE(Errors(desk).contains("Новый трансформатор. Новая первичная обмотка Не заполнен класс напряжения"));
+    EXPECT_TRUE(
+        Errors(desk).contains("Новый трансформатор. Новая первичная обмотка Не заполнен класс напряжения"));
     EXPECT_EQ(desk.selection(), "Новая вторичная обмотка");
     EXPECT_EQ(desk.current(), "Новая вторичная обмотка");
 
@@ -192,13 +200,15 @@ TEST_F(Editing, ARefusedOrUnconfirmedEditIsReportedAndALateOneArrives)
     desk.select(breaker1 + "/Ток");
     desk.enter("Measurement.locId", "20");
     desk.save();
-    EXPECT_EQ(desk.message(), "При изменении данных возникла непредвиденная ошибка.\nДанные не были изменены!");
+    EXPECT_EQ(desk.message(),
+              "При изменении данных возникла непредвиденная ошибка.\nДанные не были изменены!");
     EXPECT_EQ(desk.shown("Measurement.locId"), "2");
 
     desk.rename("Ток А");
     desk.link().FailNext("update", Fault::Late);
     int timeout = 0;
-    QObject::connect(desk.action("Сохранить изменения"), &QAction::changed, [&] { timeout = desk.link().lastTimeoutMs; });
+    QObject::connect(desk.action("Сохранить изменения"), &QAction::changed,
+                     [&] { timeout = desk.link().lastTimeoutMs; });
     desk.save();
     EXPECT_EQ(desk.message(), unconfirmed);
     EXPECT_EQ(timeout, 5000);

@@ -3,9 +3,11 @@
 
 namespace {
 
-QStringList NewObject(const QString& key, const QString& className, const QString& name, const QStringList& rows)
+QStringList NewObject(const QString& key, const QString& className, const QString& name,
+                      const QStringList& rows)
 {
-    QStringList lines{QString("insert IdentifiedObject %1; ClassName=%2; name_=%3").arg(key, className, name)};
+    QStringList lines{
+        QString("insert IdentifiedObject %1; ClassName=%2; name_=%3").arg(key, className, name)};
     for (const QString& row : rows)
         lines << "insert " + row.arg(key);
     return lines;
@@ -35,8 +37,10 @@ TEST_F(Events, WindowsFollowEveryKindOfChangeWhateverTheyHaveOpen)
     const QStringList steps[] = {
         NewObject("R_NEW", "Region", "", {"Region %1"}),
         NewObject("BAY_NEW", "Bay", "ТСН 0,4 кВ", {"Bay %1; VoltageLevelKey=VL_N110"}),
-        NewObject("T_NEW", "PowerTransformer", "Т", {"Equipment %1; EquipmentContainerKey=S_SOUTH", "PowerTransformer %1"}) +
-            NewObject("W_NEW", "PowerTransformerEnd", "ВН", {"PowerTransformerEnd %1; PowerTransformerKey=T_NEW; endNumber=1"}),
+        NewObject("T_NEW", "PowerTransformer", "Т",
+                  {"Equipment %1; EquipmentContainerKey=S_SOUTH", "PowerTransformer %1"}) +
+            NewObject("W_NEW", "PowerTransformerEnd", "ВН",
+                      {"PowerTransformerEnd %1; PowerTransformerKey=T_NEW; endNumber=1"}),
         NewObject("M_NEW", "Analog", "Нагрев", {"Measurement %1; PSRKey=T1; locId=50", "Analog %1"}),
         {"update IdentifiedObject T1_HV; name_=Первая", "update IdentifiedObject S_SOUTH; name_=А"},
         {"update Bay BAY_N2; xrb_cellNumber=7"},
@@ -143,7 +147,8 @@ TEST_F(Events, DamagedEventsChangeNothing)
         {nciAdded, "X", "tbl=Region,", "garbage"},
         {631, "Q_N1", "tbl=Equipment,", toBay2},
         {nciChanged, "R_NORTH", "tbl=Region,", moveTo(desk.window().m_RegionStruct, "RegionKey", "R_CITY")},
-        {nciChanged, "T1", "tbl=Equipment,", moveTo(desk.window().m_EquipmentStruct, "EquipmentContainerKey", "T1_HV")},
+        {nciChanged, "T1", "tbl=Equipment,",
+         moveTo(desk.window().m_EquipmentStruct, "EquipmentContainerKey", "T1_HV")},
         {nciAdded, "X", "tbl=Measurement,", moveTo(desk.window().m_ConnectivityNodeStruct, "KeyLink", "X")},
     };
     for (const WireEvent& event : events) {

@@ -33,7 +33,8 @@ TEST_F(Frame, StartsWithTheSortedUpperLevelsAndTheFirstRowShown)
     EXPECT_EQ(desk.pages(), "Свойства");
     EXPECT_EQ(desk.link().sent.count("NestedItems"), 0);
     for (const QToolButton* button : desk.window().findChildren<QToolButton*>())
-        EXPECT_TRUE(button->toolTip().isEmpty() || !button->icon().pixmap(16).isNull()) << qPrintable(button->toolTip());
+        EXPECT_TRUE(button->toolTip().isEmpty() || !button->icon().pixmap(16).isNull())
+            << qPrintable(button->toolTip());
 }
 
 TEST_F(Frame, SurvivesTheFailureOfEachStartUpRequest)
@@ -51,7 +52,8 @@ TEST_F(Frame, SurvivesTheFailureOfEachStartUpRequest)
         failing.link().FailNth(n, n % 2 ? Fault::Refused : Fault::Unanswered);
         failing.start();
         failing.trigger(expandAll);
-        EXPECT_TRUE(rig.Write({QString("update Equipment Q_N2; EquipmentContainerKey=BAY_N%1").arg(n % 2 + 1)}));
+        EXPECT_TRUE(
+            rig.Write({QString("update Equipment Q_N2; EquipmentContainerKey=BAY_N%1").arg(n % 2 + 1)}));
         Rig::Settle();
         EXPECT_EQ(failing.outline().isEmpty(), n == 1) << n;
     }

@@ -23,8 +23,10 @@ TEST_F(Terminals, ANodeGoesOnlyWhenAtMostOneTerminalIsLeftOnIt)
     disconnect("QS_N1_T1");
     disconnect("QS_N1_T2");
     desk.save();
-    EXPECT_EQ(rig.Query("SELECT KeyLink FROM Terminal WHERE ConnectivityNodeKey IN ('CN_BUS', 'CN_BAY1') ORDER BY 1"),
-              "BUS_N110_T1, Q_N2_T1");
+    EXPECT_EQ(
+        rig.Query(
+            "SELECT KeyLink FROM Terminal WHERE ConnectivityNodeKey IN ('CN_BUS', 'CN_BAY1') ORDER BY 1"),
+        "BUS_N110_T1, Q_N2_T1");
     EXPECT_EQ(nodeOf("Q_N1_T1"), "-");
     EXPECT_EQ(stored("ConnectivityNode", "CN_BAY1", "count(*)"), "0");
 }

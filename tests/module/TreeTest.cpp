@@ -1,9 +1,9 @@
 // Loading on demand, order, tree commands, the path bar and the searches.
 #include "WindowTest.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QToolBar>
 
 namespace {
@@ -66,7 +66,8 @@ TEST_F(Tree, AFailedLoadIsTriedAgainAndAnEmptyOneIsNot)
 TEST_F(Tree, ALoadThatOvertakesEventsKeepsOneNodePerObject)
 {
     desk.select(breaker1);
-    ASSERT_TRUE(rig.Write({"update Bay BAY_N1; VoltageLevelKey=VL_S110", "update IdentifiedObject Q_N1; name_=В-9"}));
+    ASSERT_TRUE(
+        rig.Write({"update Bay BAY_N1; VoltageLevelKey=VL_S110", "update IdentifiedObject Q_N1; name_=В-9"}));
     desk.window().AddEquipmAndMeasForPSR(desk.model().MatchByKey("S_SOUTH"), nullptr, false);
     EXPECT_EQ(desk.inconsistencies(), QStringList());
     EXPECT_EQ(desk.current(), "В-9");
@@ -78,9 +79,10 @@ TEST_F(Tree, SortingKeepsSelectionAndExpansionWithinOnePairOfSignals)
 {
     desk.open(bay1);
     desk.selectAll({breaker1, breaker2});
-    QSignalSpy layouts(&desk.model(), &QAbstractItemModel::layoutChanged);
+    const auto layouts = std::make_shared<int>();
+    QObject::connect(&desk.model(), &QAbstractItemModel::layoutChanged, [layouts] { ++*layouts; });
     desk.model().sort(0, Qt::DescendingOrder);
-    EXPECT_EQ(layouts.size(), 1);
+    EXPECT_EQ(*layouts, 1);
     EXPECT_EQ(desk.selection(), "В-1, В-2");
     EXPECT_TRUE(desk.tree()->isExpanded(desk.at(bay1)));
     EXPECT_FALSE(desk.tree()->isExpanded(desk.at("ПС Северная/10 кВ")));
@@ -96,11 +98,13 @@ TEST(DemoTree, ExpandAllShowsEveryObjectOnce)
     Rig rig{ModelContent()};
     Desk desk(rig, Desk::Plain);
     desk.trigger(expandAll);
-    EXPECT_EQ(QString::number(desk.outline().size()),
-              rig.Query("SELECT count(*) FROM IdentifiedObject WHERE ClassName NOT IN ('Asset', 'RemoteUnit')"));
+    EXPECT_EQ(
+        QString::number(desk.outline().size()),
+        rig.Query("SELECT count(*) FROM IdentifiedObject WHERE ClassName NOT IN ('Asset', 'RemoteUnit')"));
     EXPECT_EQ(desk.inconsistencies(), QStringList());
     desk.model().GetRootNode()->ForEach([&](const myCimNode* node) {
-        EXPECT_TRUE(!node->parent || node->children.empty() || desk.tree()->isExpanded(desk.model().GetIndex(node)));
+        EXPECT_TRUE(!node->parent || node->children.empty() ||
+                    desk.tree()->isExpanded(desk.model().GetIndex(node)));
     });
 }
 
@@ -159,7 +163,8 @@ TEST_F(Tree, NameSearchBuildsOnlyTheContainerWithTheHitFromItsOneAnswer)
     EXPECT_EQ(desk.link().sent.count("NestedItems"), 4);
     EXPECT_FALSE(desk.model().NodeByKey("S_NORTH")->loaded);
 
-    ASSERT_TRUE(rig.Write({"update Bay BAY_S1; VoltageLevelKey=VL_N110", "update IdentifiedObject I_S1; name_=Ток"}));
+    ASSERT_TRUE(
+        rig.Write({"update Bay BAY_S1; VoltageLevelKey=VL_N110", "update IdentifiedObject I_S1; name_=Ток"}));
     Rig::Settle();
     EXPECT_EQ(desk.find("ю1"), "Q_S1");
     EXPECT_EQ(desk.find("такого нет"), "");

@@ -9,7 +9,8 @@ inline const QString cut = "Вырезать (CTRL+X)";
 inline const QString copy = "Копировать (CTRL+C)";
 inline const QString paste = "Вставить (CTRL+V)";
 inline const QString expandAll = "Раскрыть все объекты";
-inline const QString saveError = "При изменения данных возникла непредвиденная ошибка.\nДанные не были изменены!";
+inline const QString saveError =
+    "При изменения данных возникла непредвиденная ошибка.\nДанные не были изменены!";
 
 inline const QString bay1 = "ПС Северная/110 кВ/Ячейка 1";
 inline const QString bay2 = "ПС Северная/110 кВ/Ячейка 2";
@@ -21,7 +22,8 @@ inline void LoadAll(Desk& desk)
 {
     for (const CTQArray* table : {&desk.window().m_Line, &desk.window().m_Substation})
         for (TQRData* record : table->Records())
-            desk.window().AddEquipmAndMeasForPSR(desk.model().MatchByKey(table->Text(record, 0)), nullptr, false);
+            desk.window().AddEquipmAndMeasForPSR(desk.model().MatchByKey(table->Text(record, 0)), nullptr,
+                                                 false);
 }
 
 // The same objects, names and containers as a window started afresh that opens the same containers.

@@ -16,7 +16,8 @@ QStringList Names(const myCimNode* parent, bool throughFolders)
 {
     QStringList names;
     for (const auto& child : parent->children)
-        names << (throughFolders && child->IsFolder() ? Names(child.get(), true) : QStringList{GetName(child.get())});
+        names << (throughFolders && child->IsFolder() ? Names(child.get(), true)
+                                                      : QStringList{GetName(child.get())});
     return names;
 }
 
@@ -48,8 +49,8 @@ QMap<QString, QAction*> Entries(QMenu* menu, QStringList& inOrder, const QString
 } // namespace
 
 Desk::Desk(Rig& rig, int options)
-    : m_client(rig.Connect()), m_app(m_client.session.get()), m_window(std::make_unique<CZevCimConfig>(&m_app)),
-      m_options(options)
+    : m_client(rig.Connect()), m_app(m_client.session.get()),
+      m_window(std::make_unique<CZevCimConfig>(&m_app)), m_options(options)
 {
     m_window->show();
     if (!(options & NotStarted))
@@ -62,7 +63,8 @@ void Desk::start()
 {
     m_window->ModuleStart();
     if (m_options & WithModelTester)
-        new QAbstractItemModelTester(&model(), QAbstractItemModelTester::FailureReportingMode::Warning, &model());
+        new QAbstractItemModelTester(&model(), QAbstractItemModelTester::FailureReportingMode::Warning,
+                                     &model());
     Rig::Settle();
 }
 
@@ -143,7 +145,8 @@ QStringList Desk::outline() const
         root->ForEach([&](const myCimNode* node) {
             if (node->record)
                 lines << QString("%1 %2 %3 < %4")
-                             .arg(node->Key(), node->Class(), GetName(node), node->Owner() ? node->Owner()->Key() : "");
+                             .arg(node->Key(), node->Class(), GetName(node),
+                                  node->Owner() ? node->Owner()->Key() : "");
         });
     lines.sort();
     return lines;

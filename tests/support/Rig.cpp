@@ -190,6 +190,23 @@ void FaultyLink::DeliverLate()
         Forward(std::exchange(m_late, {}));
 }
 
+void FaultyLink::HoldEvents(bool hold)
+{
+    m_holdEvents = hold;
+    while (!hold && !m_heldEvents.isEmpty())
+        m_passEvent(m_heldEvents.takeFirst());
+}
+
+void FaultyLink::SetEventHandler(std::function<void(const QByteArray&)> handler)
+{
+    m_passEvent = std::move(handler);
+    LocalLink::SetEventHandler([this](const QByteArray& event) {
+        m_heldEvents << event;
+        if (m_passEvent)
+            HoldEvents(m_holdEvents);
+    });
+}
+
 bool FaultyLink::Send(const QByteArray& message)
 {
     const WireMessage unpacked = UnpackMessage(message).value_or(WireMessage());

@@ -53,16 +53,17 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 // R_WEST "Западные сети"
 //
 // Nodes: CN_BUS (BUS_N110_T1, QS_N1_T1, Q_N2_T1), CN_BAY1 (QS_N1_T2, Q_N1_T1), CN_LINE_N (Q_N1_T2, SEG_1_T1),
-// CN_LINE_S (SEG_1_T2, Q_S1_T1), CN_HV (Q_N2_T2, T1_T2), CN_LV (T1_T1, Q_N3_T1); the other terminals are free.
-// Q_N1 alone has an asset, ASSET_N1. RTU_DEFAULT "Default"; RTU_NORTH "КП Северная, шкаф 1" serves S_NORTH.
-// Linked forms of S_NORTH: "north,main.sch" "Схема, главная" and "north.jrn" "Журнал". No other RTUs or forms.
+// CN_LINE_S (SEG_1_T2, Q_S1_T1), CN_HV (Q_N2_T2, T1_T2), CN_LV (T1_T1, Q_N3_T1); the other terminals are
+// free. Q_N1 alone has an asset, ASSET_N1. RTU_DEFAULT "Default"; RTU_NORTH "КП Северная, шкаф 1" serves
+// S_NORTH. Linked forms of S_NORTH: "north,main.sch" "Схема, главная" and "north.jrn" "Журнал". No other RTUs
+// or forms.
 QStringList SmallNetworkSql();
 
 enum class Fault {
     NotSent,    // Send gives false
     Refused,    // answered with a non-zero status; the server never sees it
     Unanswered, // lost on the way: the wait ends without an answer, at once
-    Late        // the wait ends without an answer; the server gets it at DeliverLate, or before the next message
+    Late // the wait ends without an answer; the server gets it at DeliverLate, or before the next message
 };
 
 // A link that counts what goes through it and can spoil one message. Subscriptions pass uncounted.
@@ -76,6 +77,7 @@ public:
     bool FaultPending() const;
     void Heal();
     void DeliverLate();
+    void HoldEvents(bool hold); // held events stay on their way until they are let go
 
     // One entry per message: its first request's name, "script" or "update".
     QStringList sent;
@@ -85,6 +87,7 @@ public:
 
     bool Send(const QByteArray& message) override;
     QByteArray Receive(int timeoutMs) override;
+    void SetEventHandler(std::function<void(const QByteArray&)> handler) override;
 
 private:
     bool Forward(const QByteArray& message);
@@ -93,6 +96,9 @@ private:
     QString m_failOn;
     Fault m_fault = Fault::Refused;
     QByteArray m_late;
+    bool m_holdEvents = false;
+    QByteArrayList m_heldEvents;
+    std::function<void(const QByteArray&)> m_passEvent;
     QQueue<QByteArray> m_replies;
 };
 

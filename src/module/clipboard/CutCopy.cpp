@@ -63,7 +63,9 @@ std::optional<QString> CZevCimConfig::WriteDocument(const QModelIndexList& selec
 
     DocumentWriter writer(*this, cut, markCut ? &m_model->cutKeys : nullptr);
     for (const QPersistentModelIndex& index : indexes)
-        if (index.isValid() && !writer.CollectTopology(m_model->GetNode(index), [this](myCimNode* node) { return LoadTerminals(node); }))
+        if (index.isValid() && !writer.CollectTopology(m_model->GetNode(index), [this](myCimNode* node) {
+                return LoadTerminals(node);
+            }))
             return std::nullopt;
     writer.PrepareTopology();
     for (const QPersistentModelIndex& index : indexes)

@@ -153,7 +153,8 @@ void DocumentWriter::DescribeEquipment(const myCimNode* node, QDomElement& eleme
     }
 
     int endNumber = 0;
-    if (const QString terminal = GetTerminalByKey(m_store.m_PowerTransformerEnd, key, endNumber); !terminal.isEmpty()) {
+    if (const QString terminal = GetTerminalByKey(m_store.m_PowerTransformerEnd, key, endNumber);
+        !terminal.isEmpty()) {
         element.setAttribute("TerminalKey", terminal);
         element.setAttribute("endNumber", endNumber);
     }

@@ -76,10 +76,11 @@ CZevCimConfig::TerminalChoice CZevCimConfig::GetTerminalKey(const ClipElement& d
     if (count == 1)
         return TerminalChoice::Settled;
     m_popAskTopology->hide();
-    m_popSelectTerminal->Init(target,
-                              tr("У оборудования %1 несколько терминалов. Выберите терминал для подключения измерений")
-                                  .arg(GetName(equipment)),
-                              terminals);
+    m_popSelectTerminal->Init(
+        target,
+        tr("У оборудования %1 несколько терминалов. Выберите терминал для подключения измерений")
+            .arg(GetName(equipment)),
+        terminals);
     m_popSelectTerminal->show();
     return TerminalChoice::Asked;
 }

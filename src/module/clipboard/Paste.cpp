@@ -53,7 +53,8 @@ bool CZevCimConfig::CheckIndexPaste(const QModelIndex& index, const QString& cla
     // The document holds the voltage to six digits.
     const double targetVoltage = QString::number(target->nominalVoltage, 'g', 6).toDouble();
     const double voltage = baseVoltage.toDouble();
-    return MayHold(target->Class(), className) && (voltage == 0 || targetVoltage == 0 || voltage == targetVoltage);
+    return MayHold(target->Class(), className) &&
+           (voltage == 0 || targetVoltage == 0 || voltage == targetVoltage);
 }
 
 // Every top-level object must fit, and none may move into its own subtree.
@@ -123,7 +124,8 @@ void CZevCimConfig::ParseUpLevelXml(const ClipElement& document, const QModelInd
     const auto add = [&](const ClipElement& element) {
         if (!copy)
             return paste.Move(element, targetKey, terminalKey);
-        const char* parentField = IsRegionLineOrSubstation(element.tag) ? "RegionKey" : "EquipmentContainerKey";
+        const char* parentField =
+            IsRegionLineOrSubstation(element.tag) ? "RegionKey" : "EquipmentContainerKey";
         const bool rename = element[parentField] == targetKey || m_lastPasteTargetKey == targetKey;
         return paste.Copy(element, targetKey, withTopology, [&](QString& name) {
             if (rename)

@@ -61,7 +61,8 @@ void CZevCimConfig::ExecTerminalActGroup(QAction* action)
         GotoEquipment();
 }
 
-// Makes the current row's terminal the one that the coming answer is about, and tells whether it is on a node.
+// Makes the current row's terminal the one that the coming answer is about, and tells whether it is on a
+// node.
 bool CZevCimConfig::AskAboutCurrentTerminal(QAbstractButton* button, bool& connected)
 {
     const myPropNode* row = RowNode(ui->tV_Terminals->currentIndex());
@@ -83,9 +84,8 @@ bool CZevCimConfig::AskAboutCurrentTerminal(QAbstractButton* button, bool& conne
 // The row of that terminal's node; invalid when the passport has moved on to another object.
 QModelIndex CZevCimConfig::AskedTerminalRow() const
 {
-    return !m_editedAsGroup
-               ? m_passport.GetModelIndexTerminal(m_askedTerminal, "ConnectivityNodeKey")
-               : QModelIndex();
+    return !m_editedAsGroup ? m_passport.GetModelIndexTerminal(m_askedTerminal, "ConnectivityNodeKey")
+                            : QModelIndex();
 }
 
 void CZevCimConfig::ConnectTerminal()

@@ -78,7 +78,8 @@ void CZevCimConfig::AddCreateEntry(QMenu* menu, const QString& text, const QStri
 void CZevCimConfig::ExecCreateActGroup(QAction* action)
 {
     const QString item = action->data().toString();
-    const QString className = item.isEmpty() ? GetClassNameByNameCreateMenu(action->text()) : item.section(',', 0, 0);
+    const QString className =
+        item.isEmpty() ? GetClassNameByNameCreateMenu(action->text()) : item.section(',', 0, 0);
     const int count = item.isEmpty() ? GetTerminalsAtClassName(className) : item.section(',', 1).toInt();
     if (className.isEmpty() || HasEdits())
         return;

@@ -39,7 +39,8 @@ void CZevCimConfig::confirmDel(QAbstractButton* clickedButton)
     const auto prepare = [&](const QString& item) {
         return PrepareDelRec(changes, item.section(',', 0, -2), item.section(',', -1));
     };
-    if (!std::all_of(nodes.begin(), nodes.end(), collect) || !std::all_of(items.begin(), items.end(), prepare)) {
+    if (!std::all_of(nodes.begin(), nodes.end(), collect) ||
+        !std::all_of(items.begin(), items.end(), prepare)) {
         ShowSaveError();
         return;
     }

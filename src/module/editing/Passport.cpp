@@ -19,10 +19,11 @@ void CZevCimConfig::RefillPassport()
     if (HasEdits())
         return;
     ShowSelection();
-    if (m_passportKeys.size() == 1 &&
-        CheckAgregatedMeas(m_Measurement.Find(m_passportKeys.first()), m_Measurement, m_MeasurementArchGroup, nullptr))
+    if (m_passportKeys.size() == 1 && CheckAgregatedMeas(m_Measurement.Find(m_passportKeys.first()),
+                                                         m_Measurement, m_MeasurementArchGroup, nullptr))
         ProtectFields({"Measurement.RemoteUnitKey", "Measurement.primaryLocId", "Measurement.UnitKey",
-                       "Measurement.PSRKey", "Measurement.TerminalKey", "Measurement.MeasurementArchGroupKey"});
+                       "Measurement.PSRKey", "Measurement.TerminalKey",
+                       "Measurement.MeasurementArchGroupKey"});
 }
 
 void CZevCimConfig::UpdateZevPassport(const QModelIndex& index)
@@ -94,9 +95,9 @@ bool CZevCimConfig::ShowNewObject(myCimNode* node, QStringList& noEditable)
 
     for (const myCimNode* part : NodesOfKeys(m_newKeys))
         PrepareCtqArrayForPassport(*this, part->Key(), part->endNumber, initial);
-    m_newObjectInPassp =
-        m_passport.SetObjPowerTransfNew(node->Key(), className, m_newKeys, m_session, std::move(initial), true) &&
-        m_passport.SetTerminalsForPowerTransf(m_newKeys.first(), m_newKeys, m_session);
+    m_newObjectInPassp = m_passport.SetObjPowerTransfNew(node->Key(), className, m_newKeys, m_session,
+                                                         std::move(initial), true) &&
+                         m_passport.SetTerminalsForPowerTransf(m_newKeys.first(), m_newKeys, m_session);
     return m_newObjectInPassp;
 }
 
@@ -110,8 +111,8 @@ bool CZevCimConfig::ShowStoredObjects(QStringList& noEditable)
     if (m_passportKeys.size() > 1) {
         noEditable << "Measurement.locId";
         TMultiPaspCim several(*this, m_passportKeys, m_liteModel);
-        return several.Load() &&
-               m_passport.SetObject(key, &m_liteModel, m_session, nullptr, &several, measurement, !measurement);
+        return several.Load() && m_passport.SetObject(key, &m_liteModel, m_session, nullptr, &several,
+                                                      measurement, !measurement);
     }
     QByteArray hint;
     const bool hinted = measurement && GetValue(m_session, key, hint) && !hint.isNull();
@@ -128,7 +129,8 @@ bool CZevCimConfig::ShowTerminals(myCimNode* node, bool single)
     if (m_newObjectInPassp)
         return true;
     return (node->unsaved || LoadTerminals(node)) &&
-           m_passport.SetObjectTerminal(node->Key(), &m_Terminal, m_session, node->unsaved, node->terminalCount);
+           m_passport.SetObjectTerminal(node->Key(), &m_Terminal, m_session, node->unsaved,
+                                        node->terminalCount);
 }
 
 void CZevCimConfig::ProtectFields(const QStringList& paths)

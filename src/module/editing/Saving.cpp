@@ -35,7 +35,8 @@ void CZevCimConfig::onPasspChanged()
 bool CZevCimConfig::HoldsEdits(const myCimNode* node) const
 {
     const Nodes edited = HasEdits() ? NodesOfKeys(m_passportKeys) : Nodes();
-    return std::any_of(edited.begin(), edited.end(), [node](const myCimNode* one) { return one->IsWithin(node); });
+    return std::any_of(edited.begin(), edited.end(),
+                       [node](const myCimNode* one) { return one->IsWithin(node); });
 }
 
 void CZevCimConfig::confirmSave(QAbstractButton* clickedButton)
@@ -68,11 +69,13 @@ void CZevCimConfig::SaveEdits()
     ChangeSet values = m_passport.GetNewValuesFull();
     if (m_editedAsGroup)
         values = ForEachObject(values, m_passportKeys);
-    if (const QStringList errors = SaveErrors(*this, values, m_isAdding, m_editedAsGroup); !errors.isEmpty()) {
+    if (const QStringList errors = SaveErrors(*this, values, m_isAdding, m_editedAsGroup);
+        !errors.isEmpty()) {
         m_saveRefused = true;
-        m_popErrors->Init(tr("Невозможно выполнить сохранение, так как свойства одного или нескольких объектов "
-                             "не заполнены или содержат ошибки"),
-                          errors);
+        m_popErrors->Init(
+            tr("Невозможно выполнить сохранение, так как свойства одного или нескольких объектов "
+               "не заполнены или содержат ошибки"),
+            errors);
         m_popErrors->show();
         return;
     }
@@ -129,7 +132,8 @@ bool CZevCimConfig::Send(const ChangeSet& changes, bool editWording)
         ShowMessage(title, tr("Сервер не подтвердил сохранение. Проверьте данные и при необходимости "
                               "повторите операцию."));
     else if (result == SendResult::Refused && editWording)
-        ShowMessage(title, tr("При изменении данных возникла непредвиденная ошибка.\nДанные не были изменены!"));
+        ShowMessage(title,
+                    tr("При изменении данных возникла непредвиденная ошибка.\nДанные не были изменены!"));
     else if (result == SendResult::Refused)
         ShowSaveError();
     return result == SendResult::Saved;

@@ -139,8 +139,8 @@ void CZevCimConfig::RepairSelection(const QStringList& ancestorKeys)
     if (!ui->tV_CimConfig->selectionModel()->hasSelection()) {
         const Nodes ancestors = NodesOfKeys(ancestorKeys);
         const QModelIndex anchor = m_model->GetIndex(ancestors.empty() ? nullptr : ancestors.front());
-        ui->tV_CimConfig->selectionModel()->setCurrentIndex(CurrentIndex().isValid() ? CurrentIndex() : anchor,
-                                                            QItemSelectionModel::ClearAndSelect);
+        ui->tV_CimConfig->selectionModel()->setCurrentIndex(
+            CurrentIndex().isValid() ? CurrentIndex() : anchor, QItemSelectionModel::ClearAndSelect);
     }
     m_refillTimer.start();
 }

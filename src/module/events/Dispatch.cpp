@@ -17,8 +17,8 @@ const ObjectEvents objectTables[] = {
      container},
     {"Bay", &S::m_BayStruct, "VoltageLevelKey", &S::numfieldVoltageLevelKey, &S::m_Equipment, container},
     {"Equipment", &S::m_EquipmentStruct, container, &S::numfieldEquipmContKey, &S::m_Equipment, container},
-    {"PowerTransformerEnd", &S::m_PowerTransformerEndStruct, "PowerTransformerKey", &S::numfieldPowerTransfKey,
-     &S::m_Equipment, container},
+    {"PowerTransformerEnd", &S::m_PowerTransformerEndStruct, "PowerTransformerKey",
+     &S::numfieldPowerTransfKey, &S::m_Equipment, container},
     {"RatioTapChanger", &S::m_RatioTapChangerStruct, "PowerTransformerEndKey", &S::numfieldPowerTransfEndKey,
      &S::m_Equipment, container},
     {"Measurement", &S::m_MeasurementStruct, "PSRKey", &S::numfieldPSRKey, &S::m_Measurement, "PSRKey"},
@@ -54,7 +54,8 @@ const struct {
 template <class Row, size_t count>
 const Row* RowOf(const Row (&rows)[count], const QString& table)
 {
-    const Row* row = std::find_if(rows, rows + count, [&](const Row& one) { return SameName(table, one.name); });
+    const Row* row =
+        std::find_if(rows, rows + count, [&](const Row& one) { return SameName(table, one.name); });
     return row == rows + count ? nullptr : row;
 }
 

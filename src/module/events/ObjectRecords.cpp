@@ -90,7 +90,8 @@ void CZevCimConfig::changeComplexRecord(const TEventNciParse& event)
             m_Terminal.SetVal(terminal, "name_", name);
 }
 
-void CZevCimConfig::UpdateTypeMeas(const TEventNciParse& event, const CTQArray& structure, const char* typeField)
+void CZevCimConfig::UpdateTypeMeas(const TEventNciParse& event, const CTQArray& structure,
+                                   const char* typeField)
 {
     TQRData* measurement = m_Measurement.Find(event.uuid);
     if (TQRVar type; measurement && ::FieldIsChanged(event, typeField, structure, type))
@@ -103,7 +104,8 @@ void CZevCimConfig::FillKeyLinkIncomplete(const TEventNciParse& event)
     if (!IsTracked(*this, className))
         return;
     m_incompleteKeys << event.uuid;
-    m_incompleteEntries << event.uuid + ',' + className + ',' + EventText(event, m_IdentifiedObjectStruct, "name_");
+    m_incompleteEntries << event.uuid + ',' + className + ',' +
+                               EventText(event, m_IdentifiedObjectStruct, "name_");
 }
 
 // The "class,name" of the key's entry, which is dropped; empty when there is none.

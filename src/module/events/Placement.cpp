@@ -95,7 +95,8 @@ void CZevCimConfig::PlaceMeasurement(const QString& key)
         m_model->RefreshNode(node);
         m_model->RegroupMeasurement(node, holder);
     } else {
-        m_model->AddExistNode(m_model->GetIndex(holder), m_Measurement.Text(record, "ClassName"), key, aggregating);
+        m_model->AddExistNode(m_model->GetIndex(holder), m_Measurement.Text(record, "ClassName"), key,
+                              aggregating);
     }
 }
 
@@ -124,7 +125,8 @@ void CZevCimConfig::PlaceContent(const QString& key)
     };
     for (const QString& child : keysIn(m_Equipment)) {
         PlaceObject(child);
-        if (const myCimNode* node = m_model->NodeByKey(child); node && node->Owner() == m_model->NodeByKey(key))
+        if (const myCimNode* node = m_model->NodeByKey(child);
+            node && node->Owner() == m_model->NodeByKey(key))
             PlaceContent(child);
     }
     for (const QString& measurement : keysIn(m_Measurement))

@@ -90,31 +90,32 @@ void CZevCimConfig::SetActions()
     m_menuCreate->setTitle(tr("Создать"));
     m_menuPaste->setTitle(tr("Вставить"));
 
-    MakeActions(this, {
-        {m_actDel, "Удалить", ":/Del"},
-        {m_actSave, "Сохранить изменения", ":/Post"},
-        {m_actCancel, "Отменить изменения", ":/Cancel"},
-        {m_actCut, "Вырезать (CTRL+X)", ":/Cut", m_grpEdit, nullptr, "Ctrl+X"},
-        {m_actCopy, "Копировать (CTRL+C)", ":/Copy", m_grpEdit, nullptr, "Ctrl+C"},
-        {m_actFind, "Найти...  (CTRL+F)", ":/Find", m_grpEdit, nullptr, "Ctrl+F"},
-        {m_actPaste, "Вставить (CTRL+V)", ":/Paste", m_grpEdit, m_menuPaste, "Ctrl+V"},
-        {m_actPasteNoTopo, "Вставить без топологических связей", ":/Paste", m_grpEdit, m_menuPaste},
-        {m_actArchGroups, "Выбор архивных групп для сигналов", ":/ArchMeas", m_grpMeas},
-        {m_actCreateMeas, "Создать сигналы", ":/MeasAdd", m_grpMeas},
-        {m_actRenameMeas, "Изменить наименования сигналов", ":/MeasRename", m_grpMeas},
-        {m_actHideUpper, "Скрыть вышестоящие объекты", ":/Hide"},
-        {m_actExpandSel, "Раскрыть выбранные объекты", ":/Expland", m_grpTree, m_menuExpand},
-        {m_actExpandAll, "Раскрыть все объекты", nullptr, m_grpTree, m_menuExpand},
-        {m_actCollapseSel, "Свернуть выбранные объекты", ":/Collapse", m_grpTree, m_menuCollapse},
-        {m_actCollapseAll, "Свернуть все объекты", nullptr, m_grpTree, m_menuCollapse},
-        {m_actCheckProps, "Проверить свойства оборудования", ":/CheckProp", m_grpReport},
-        {m_actReportSwitching, "Отчет о количестве коммутационного оборудования", ":/Reports", m_grpReport,
-         m_menuReports},
-        {m_actConnectTerm, "Соединить терминал", ":/ConTerm", m_grpTerminal},
-        {m_actDisconnectTerm, "Отсоединить терминал", ":/DisconTerm", m_grpTerminal},
-        {m_actGotoEquipment, "Перейти к оборудованию", ":/Equipment", m_grpTerminal},
-        {m_actShowRetro, "Показать ретроспективу", nullptr},
-    });
+    MakeActions(
+        this, {
+                  {m_actDel, "Удалить", ":/Del"},
+                  {m_actSave, "Сохранить изменения", ":/Post"},
+                  {m_actCancel, "Отменить изменения", ":/Cancel"},
+                  {m_actCut, "Вырезать (CTRL+X)", ":/Cut", m_grpEdit, nullptr, "Ctrl+X"},
+                  {m_actCopy, "Копировать (CTRL+C)", ":/Copy", m_grpEdit, nullptr, "Ctrl+C"},
+                  {m_actFind, "Найти...  (CTRL+F)", ":/Find", m_grpEdit, nullptr, "Ctrl+F"},
+                  {m_actPaste, "Вставить (CTRL+V)", ":/Paste", m_grpEdit, m_menuPaste, "Ctrl+V"},
+                  {m_actPasteNoTopo, "Вставить без топологических связей", ":/Paste", m_grpEdit, m_menuPaste},
+                  {m_actArchGroups, "Выбор архивных групп для сигналов", ":/ArchMeas", m_grpMeas},
+                  {m_actCreateMeas, "Создать сигналы", ":/MeasAdd", m_grpMeas},
+                  {m_actRenameMeas, "Изменить наименования сигналов", ":/MeasRename", m_grpMeas},
+                  {m_actHideUpper, "Скрыть вышестоящие объекты", ":/Hide"},
+                  {m_actExpandSel, "Раскрыть выбранные объекты", ":/Expland", m_grpTree, m_menuExpand},
+                  {m_actExpandAll, "Раскрыть все объекты", nullptr, m_grpTree, m_menuExpand},
+                  {m_actCollapseSel, "Свернуть выбранные объекты", ":/Collapse", m_grpTree, m_menuCollapse},
+                  {m_actCollapseAll, "Свернуть все объекты", nullptr, m_grpTree, m_menuCollapse},
+                  {m_actCheckProps, "Проверить свойства оборудования", ":/CheckProp", m_grpReport},
+                  {m_actReportSwitching, "Отчет о количестве коммутационного оборудования", ":/Reports",
+                   m_grpReport, m_menuReports},
+                  {m_actConnectTerm, "Соединить терминал", ":/ConTerm", m_grpTerminal},
+                  {m_actDisconnectTerm, "Отсоединить терминал", ":/DisconTerm", m_grpTerminal},
+                  {m_actGotoEquipment, "Перейти к оборудованию", ":/Equipment", m_grpTerminal},
+                  {m_actShowRetro, "Показать ретроспективу", nullptr},
+              });
     m_btnCreate = MakeButton(this, "Создать", ":/EquipmCreate", m_menuCreate);
     m_btnPaste = MakeButton(this, "Вставить (CTRL+V)", ":/Paste", m_menuPaste);
     m_btnExpand = MakeButton(this, "Раскрыть выбранные объекты", ":/Expland", m_menuExpand);

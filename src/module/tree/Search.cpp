@@ -129,7 +129,8 @@ void CZevCimConfig::IsValueAtEquipment(const QString& containerKey, const QStrin
         for (TQRData* record : TakenRecords(*nested)) {
             const QString ownerClass = owners.Text(owners.Find(nested->Text(record, "_owner")), "ClassName");
             found = nested->Text(record, "name_").contains(text, Qt::CaseInsensitive) ||
-                    FolderCaption(nested->Text(record, "ClassName"), ownerClass).contains(text, Qt::CaseInsensitive);
+                    FolderCaption(nested->Text(record, "ClassName"), ownerClass)
+                        .contains(text, Qt::CaseInsensitive);
             if (found)
                 return;
         }

@@ -72,7 +72,8 @@ void CZevCimConfig::CollapseAll()
 void CZevCimConfig::on_ActHideTriggered(bool checked)
 {
     HideShowUp();
-    m_actHideUpper->setToolTip(checked ? tr("Показать вышестоящие объекты") : tr("Скрыть вышестоящие объекты"));
+    m_actHideUpper->setToolTip(checked ? tr("Показать вышестоящие объекты")
+                                       : tr("Скрыть вышестоящие объекты"));
 }
 
 void CZevCimConfig::HideShowUp()

@@ -1,0 +1,263 @@
+// Two windows on one server do everything at random, with late events and failing requests in between.
+// ZEV_WALK_SEED and ZEV_WALK_STEPS make it a longer walk; ZEV_WALK_TRACE prints each step.
+#include "TerminalPage.h"
+#include "WindowTest.h"
+
+#include <QMimeData>
+#include <QRadioButton>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+// Keeps the network near its first size, and interesting: it starts afresh after this many steps.
+constexpr int stepsPerNetwork = 400;
+constexpr int stepsPerCheck = 20;
+constexpr int largeNetwork = 250;
+
+class Walker {
+public:
+    explicit Walker(std::mt19937& random) : m_random(random) {}
+
+    void Step();
+    void Check();
+    int Saves() const
+    {
+        return m_desks[0].link().sent.count("update") + m_desks[1].link().sent.count("update");
+    }
+
+private:
+    int Below(int count) { return int(m_random() % unsigned(count)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <class Fits>
+    QModelIndex Pick(const Fits& fits);
+    QModelIndex PickAny()
+    {
+        return Pick([](const myCimNode*) { return true; });
+    }
+    void FillAndLeave();
+    void AnswerAll();
+
+    void Open() { m_desk->tree()->expand(PickAny()); }
+    void Sort() { m_desk->tree()->sortByColumn(0, Chance(50) ? Qt::AscendingOrder : Qt::DescendingOrder); }
+    void Search() { m_desk->find(QStringList{"в", "1", "ток", "копия", "нет такого"}[Below(5)], Chance(50)); }
+    void Select();
+    void Create();
+    void Edit();
+    void Delete();
+    void Carry();
+    void Drag();
+    void Connect();
+    void Plan();
+    void Cancel() { m_desk->cancel(); }
+    void Lag() { m_desk->link().HoldEvents(Chance(50)); }
+    void Spoil() { m_desk->link().FailNth(1 + Below(6), Fault(Below(4))); }
+
+    std::mt19937& m_random;
+    Rig m_rig;
+    Desk m_desks[2]{Desk(m_rig, Desk::Plain), Desk(m_rig, Desk::Plain)};
+    Desk* m_desk = nullptr;
+};
+
+template <class Fits>
+QModelIndex Walker::Pick(const Fits& fits)
+{
+    std::vector<const myCimNode*> nodes;
+    if (myCimNode* root = m_desk->model().GetRootNode())
+        root->ForEach([&](const myCimNode* node) {
+            if (node->parent && fits(node))
+                nodes.push_back(node);
+        });
+    return m_desk->model().GetIndex(nodes.empty() ? nullptr : nodes[Below(int(nodes.size()))]);
+}
+
+void Walker::Select()
+{
+    m_desk->selectIndex(PickAny());
+    const QVariant className = m_desk->tree()->currentIndex().data(CimClassRole);
+    while (Chance(20))
+        m_desk->tree()->selectionModel()->select(
+            Pick([&](const myCimNode* node) { return Chance(10) || node->Class() == className; }),
+            QItemSelectionModel::Select);
+}
+
+void Walker::FillAndLeave()
+{
+    for (const char* table : {"Equipment", "VoltageLevel", "PowerTransformerEnd"})
+        m_desk->enter(table + QString(".BaseVoltageKey"), Chance(70) ? "BV_110" : "BV_10");
+    if (Chance(70))
+        m_desk->rename(QStringList{"", "А", "б, в", "Ток", "Я"}[Below(5)] +
+                       QString(Below(2), QChar('0' + Below(9))));
+}
+
+void Walker::Create()
+{
+    m_desk->selectIndex(PickAny());
+    const QStringList entries = m_desk->createMenu();
+    if (entries.isEmpty() || m_desk->window().IsEdit())
+        return;
+    m_desk->create(entries[Below(entries.size())].section('/', -1));
+    FillAndLeave();
+    const QPersistentModelIndex created = m_desk->tree()->currentIndex();
+    for (int row = 0; m_desk->window().IsEdit() && row < m_desk->model().rowCount(created); ++row) {
+        m_desk->selectIndex(m_desk->model().index(row, 0, created));
+        FillAndLeave();
+    }
+    if (Chance(80))
+        m_desk->save();
+}
+
+void Walker::Edit()
+{
+    Select();
+    FillAndLeave();
+    if (Chance(30))
+        m_desk->enter(Chance(50) ? "Measurement.locId" : "Measurement.primaryLocId",
+                      QString::number(Below(12)));
+    if (Chance(20))
+        for (const char* path : {"Equipment.EquipmentContainerKey", "Region.RegionKey", "Measurement.PSRKey"})
+            m_desk->enter(path, PickAny().data(CimKeyRole));
+    if (Chance(70))
+        m_desk->save();
+}
+
+void Walker::Delete()
+{
+    const bool large = m_desk->outline().size() > largeNetwork;
+    m_desk->selectIndex(Pick([&](const myCimNode* node) { return large || node->Container() || Chance(5); }));
+    m_desk->trigger("Удалить");
+}
+
+void Walker::Carry()
+{
+    Select();
+    const QModelIndex source = m_desk->tree()->currentIndex();
+    const myCimNode* owner = source.isValid() ? m_desk->model().GetNode(source)->Owner() : nullptr;
+    const QString ownerClass = owner ? owner->Class() : "Region";
+    m_desk->trigger(Chance(50) || m_desk->outline().size() > largeNetwork ? cut : copy);
+    m_desk = Chance(80) ? m_desk : &m_desks[Below(2)];
+    m_desk->selectIndex(
+        Pick([&](const myCimNode* node) { return node->Class() == ownerClass || Chance(3); }));
+    m_desk->trigger(Chance(70) ? paste : "Вставить без топологических связей");
+}
+
+void Walker::Drag()
+{
+    const QPersistentModelIndex source = PickAny();
+    if (!source.isValid())
+        return;
+    // Starting the drag tells the rows whether they take it.
+    delete m_desk->model().mimeData({source});
+    const QModelIndex target = Pick([&](const myCimNode* node) {
+        return m_desk->model().flags(m_desk->model().GetIndex(node)).testFlag(Qt::ItemIsDropEnabled);
+    });
+    if (source.isValid())
+        m_desk->dragIndexes({source}, Chance(90) ? target : QModelIndex());
+}
+
+void Walker::Connect()
+{
+    CZevCimConfig& window = m_desk->window();
+    m_desk->selectIndex(
+        Pick([&](const myCimNode* node) { return window.GetTerminalsAtClassName(node->Class()); }));
+    const auto terminals = window.m_Terminal.Run(ByParent, window.m_passport.CurrentKey());
+    if (terminals.empty())
+        return;
+    const QString terminal = window.m_Terminal.Text(terminals[Below(int(terminals.size()))], 0);
+    ClickOnTerminal(*m_desk, terminal, Chance(60) ? "toolBut_connect" : "toolBut_disconnect");
+    if (!m_desk->message().isEmpty())
+        m_desk->answer(true);
+    if (const QStringList all = m_rig.Rows("SELECT KeyLink FROM Terminal ORDER BY rowid"); !all.isEmpty())
+        ChooseTerminal(*m_desk, all[Below(all.size())]);
+    if (Chance(70))
+        m_desk->save();
+}
+
+void Walker::Plan()
+{
+    if (m_desk->outline().size() > largeNetwork)
+        return;
+    m_desk->selectIndex(PickAny());
+    m_desk->trigger("Создать сигналы");
+    if (const QDialog* dialog = m_desk->dialog("CPopCreateMeasurements"))
+        dialog->findChild<QAbstractButton*>("toolBut_Reload")->click();
+}
+
+// Some questions stay open while other things happen.
+void Walker::AnswerAll()
+{
+    if (!m_desk->message().isEmpty() && Chance(85))
+        m_desk->answer(true);
+    if (const QDialog* question = m_desk->dialog("CPopAskTopologyDragDrop"); question && Chance(50))
+        question->findChild<QRadioButton*>("rB_Without")->click();
+    for (const char* name : {"CPopAskTopologyDragDrop", "CPopSelectTerminal", "CPopCreateMeasurements"})
+        if (m_desk->dialog(name) && Chance(70))
+            m_desk->answerDialog(name, Chance(80));
+    if (m_desk->window().IsEdit() && m_desk->dialog("CPopMessageBoxErrors")) {
+        m_desk->dialog("CPopMessageBoxErrors")->close();
+        m_desk->cancel();
+    }
+}
+
+void Walker::Step()
+{
+    static const std::pair<const char*, void (Walker::*)()> moves[] = {
+        {"open", &Walker::Open},     {"open", &Walker::Open},       {"sort", &Walker::Sort},
+        {"search", &Walker::Search}, {"select", &Walker::Select},   {"create", &Walker::Create},
+        {"create", &Walker::Create}, {"edit", &Walker::Edit},       {"edit", &Walker::Edit},
+        {"cancel", &Walker::Cancel}, {"delete", &Walker::Delete},   {"carry", &Walker::Carry},
+        {"carry", &Walker::Carry},   {"drag", &Walker::Drag},       {"drag", &Walker::Drag},
+        {"plan", &Walker::Plan},     {"connect", &Walker::Connect}, {"lag", &Walker::Lag},
+        {"spoil", &Walker::Spoil}};
+    m_desk = &m_desks[Below(2)];
+    const auto& [name, move] = moves[Below(std::size(moves))];
+    if (qEnvironmentVariableIsSet("ZEV_WALK_TRACE"))
+        std::cerr << m_desk - m_desks << ' ' << name << '\n';
+    (this->*move)();
+    AnswerAll();
+    Rig::Settle();
+    EXPECT_EQ(m_desk->inconsistencies(), QStringList()) << name;
+}
+
+void Walker::Check()
+{
+    for (Desk& desk : m_desks) {
+        desk.link().Heal();
+        desk.link().DeliverLate();
+        desk.link().HoldEvents(false);
+    }
+    Rig::Settle();
+    for (Desk& desk : m_desks) {
+        desk.cancel();
+        // A container that could not be kept in step is fetched again at its next use.
+        for (const QString& line : desk.outline())
+            if (const QModelIndex index = desk.model().MatchByKey(line.section(' ', 0, 0));
+                desk.model().rowCount(index))
+                desk.window().AddEquipmAndMeasForPSR(index, nullptr, false);
+        ExpectInStep(desk, m_rig);
+    }
+    EXPECT_EQ(m_rig.Problems(), QStringList());
+}
+
+} // namespace
+
+TEST(RandomWalk, WindowsAndModelStaySound)
+{
+    const int steps =
+        qEnvironmentVariableIsSet("ZEV_WALK_STEPS") ? qEnvironmentVariableIntValue("ZEV_WALK_STEPS") : 400;
+    std::mt19937 random(qEnvironmentVariableIntValue("ZEV_WALK_SEED"));
+    int saves = 0;
+    for (int step = 0; step < steps;) {
+        Walker walker(random);
+        do {
+            walker.Step();
+            if (++step % stepsPerCheck == 0)
+                walker.Check();
+            ASSERT_FALSE(HasFailure()) << "at step " << step;
+        } while (step < steps && step % stepsPerNetwork != 0);
+        saves += walker.Saves();
+    }
+    std::cout << steps << " steps sent " << saves << " blocks\n";
+    EXPECT_GT(saves, steps / 10);
+}
