@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 
 #include <chrono>
+#include <iostream>
 #include <malloc.h>
 
 namespace {
@@ -269,6 +270,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     QLoggingCategory::setFilterRules("*.debug=false");
+    // The offscreen platform complains about every window-manager feature that it lacks.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("This plugin does not support"))
+            std::cerr << text.toStdString() << '\n';
+    });
     benchmark::RunSpecifiedBenchmarks();
     for (auto& network : networks)
         network.reset();

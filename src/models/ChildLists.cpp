@@ -29,22 +29,17 @@ std::unique_ptr<myCimNode> Take(myCimNode* node)
     return taken;
 }
 
-void SortList(myCimNode::List& nodes, Qt::SortOrder order)
+void SortLevel(myCimNode* parent, Qt::SortOrder order)
 {
-    myCimNode::List sorted;
-    sorted.reserve(nodes.size());
-    for (int row : SortedRows(nodes, order)) {
-        nodes[row]->row = int(sorted.size());
-        sorted.push_back(std::move(nodes[row]));
-    }
-    nodes = std::move(sorted);
+    SortList(parent->children, order);
+    Renumber(parent, 0);
 }
 
 void SortSubtree(myCimNode* subtree, Qt::SortOrder order)
 {
     subtree->ForEach([order](myCimNode* node) {
         if (!node->children.empty())
-            SortList(node->children, order);
+            SortLevel(node, order);
     });
 }
 
@@ -53,11 +48,12 @@ void SortSubtree(myCimNode* subtree, Qt::SortOrder order)
 // Makes a detached subtree ready to be shown.
 void CimConfTreeModel::Adopt(myCimNode* subtree)
 {
-    SortSubtree(subtree, sortOrder);
     subtree->ForEach([this](myCimNode* node) {
+        node->lowerName = GetName(node).toLower();
         if (const QString key = node->Key(); !key.isEmpty())
             m_nodesByKeyHash.insert(KeyHash(key), node);
     });
+    SortSubtree(subtree, sortOrder);
 }
 
 void CimConfTreeModel::setRootNode(std::unique_ptr<myCimNode> node)
@@ -74,13 +70,13 @@ void CimConfTreeModel::AttachContent(myCimNode* emptyContainer, myCimNode::List 
 {
     if (content.empty())
         return;
-    SortList(content, sortOrder);
     for (const auto& node : content) {
         node->parent = emptyContainer;
         Adopt(node.get());
     }
     beginInsertRows(GetIndex(emptyContainer), 0, int(content.size()) - 1);
     emptyContainer->children = std::move(content);
+    SortLevel(emptyContainer, sortOrder);
     endInsertRows();
 }
 
@@ -141,16 +137,14 @@ void CimConfTreeModel::Remove(myCimNode* node)
 // The place of a folder among windings depends on the whole list, not on its neighbours alone.
 void CimConfTreeModel::KeepWindingsSorted(myCimNode* parent)
 {
-    if (!SameName(parent->Class(), "PowerTransformer"))
-        return;
-    const std::vector<int> rows = SortedRows(parent->children, sortOrder);
-    if (!std::is_sorted(rows.begin(), rows.end()))
+    if (SameName(parent->Class(), "PowerTransformer") && !IsSorted(parent->children, sortOrder))
         SortChildren(parent, sortColumn, sortOrder, true);
 }
 
 void CimConfTreeModel::RefreshNode(myCimNode* node)
 {
     ReadSortValues(*owner, node);
+    node->lowerName = GetName(node).toLower();
     UpdateData(GetIndex(node), GetIndex(node));
     Move(node, node->parent);
 }
@@ -166,7 +160,7 @@ void CimConfTreeModel::SortChildren(myCimNode* node, int, Qt::SortOrder order, b
 {
     emit layoutAboutToBeChanged();
     if (node && onlyThisLevel)
-        SortList(node->children, order);
+        SortLevel(node, order);
     else if (node)
         SortSubtree(node, order);
 

@@ -4,31 +4,38 @@
 #include "data/CimClasses.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-// A node with its name decoded and folded once.
-struct SortKey {
-    explicit SortKey(const myCimNode* sorted) : node(sorted), name(GetName(sorted).toLower()) {}
-    const myCimNode* node;
-    QString name;
-};
-
-bool GoesBefore(const SortKey& left, const SortKey& right, bool ascending)
+// Windings meet their other siblings under one name, if one is given: by their own the order could be
+// circular.
+bool GoesBefore(const myCimNode& a, const myCimNode& b, bool ascending,
+                const myCimNode* firstWinding = nullptr)
 {
-    const myCimNode& a = *left.node;
-    const myCimNode& b = *right.node;
     if (a.byVoltage && b.byVoltage && a.nominalVoltage != b.nominalVoltage)
         return ascending == (a.nominalVoltage > b.nominalVoltage);
     if (a.endNumber != 0 && b.endNumber != 0 && a.endNumber != b.endNumber)
         return a.endNumber < b.endNumber;
     if (a.isRegion != b.isRegion)
         return b.isRegion;
-    if (const int byName = left.name.compare(right.name))
+    const auto name = [&](const myCimNode& node) -> const QString& {
+        return firstWinding && node.endNumber != 0 ? firstWinding->lowerName : node.lowerName;
+    };
+    if (const int byName = name(a).compare(name(b)))
         return ascending == (byName < 0);
     // Equal names keep one order, so that a search meets each of them once.
     return a.Key() < b.Key();
+}
+
+auto OrderOf(const myCimNode::List& nodes, Qt::SortOrder order)
+{
+    const myCimNode* firstWinding = nullptr;
+    for (const auto& node : nodes)
+        if (node->endNumber != 0 && (!firstWinding || GoesBefore(*node, *firstWinding, true)))
+            firstWinding = node.get();
+    return [=](const auto& a, const auto& b) {
+        return GoesBefore(*a, *b, order == Qt::AscendingOrder, firstWinding);
+    };
 }
 
 } // namespace
@@ -75,35 +82,20 @@ QString GetName(const myCimNode* node)
 
 bool compStrGreaterCim(const myCimNode* a, const myCimNode* b)
 {
-    return a && b && GoesBefore(SortKey(a), SortKey(b), true);
+    return a && b && GoesBefore(*a, *b, true);
 }
 
 bool compStrLessCim(const myCimNode* a, const myCimNode* b)
 {
-    return a && b && GoesBefore(SortKey(a), SortKey(b), false);
+    return a && b && GoesBefore(*a, *b, false);
 }
 
-std::vector<int> SortedRows(const myCimNode::List& nodes, Qt::SortOrder order)
+bool IsSorted(const myCimNode::List& nodes, Qt::SortOrder order)
 {
-    std::vector<int> rows(nodes.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    if (nodes.size() < 2)
-        return rows;
+    return std::is_sorted(nodes.begin(), nodes.end(), OrderOf(nodes, order));
+}
 
-    std::vector<SortKey> keys;
-    keys.reserve(nodes.size());
-    const myCimNode* firstWinding = nullptr;
-    for (const auto& node : nodes) {
-        keys.emplace_back(node.get());
-        if (node->endNumber != 0 && (!firstWinding || node->endNumber < firstWinding->endNumber))
-            firstWinding = node.get();
-    }
-    // Windings meet their other siblings under one name; by their own names the order could be circular.
-    for (SortKey& key : keys)
-        if (key.node->endNumber != 0)
-            key.name = GetName(firstWinding).toLower();
-
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return GoesBefore(keys[a], keys[b], order == Qt::AscendingOrder); });
-    return rows;
+void SortList(myCimNode::List& nodes, Qt::SortOrder order)
+{
+    std::stable_sort(nodes.begin(), nodes.end(), OrderOf(nodes, order));
 }

@@ -46,6 +46,7 @@ struct myCimNode {
     int endNumber = 0;
     int row = 0; // kept by the model
     double nominalVoltage = 0;
+    QString lowerName; // kept by the model; sorting and searching would otherwise decode each name anew
     List children;
 };
 
@@ -53,5 +54,5 @@ QString GetName(const myCimNode* node);
 
 bool compStrGreaterCim(const myCimNode* a, const myCimNode* b); // the ascending order
 bool compStrLessCim(const myCimNode* a, const myCimNode* b);    // the descending order
-// The nodes' positions in the given order.
-std::vector<int> SortedRows(const myCimNode::List& nodes, Qt::SortOrder order);
+bool IsSorted(const myCimNode::List& nodes, Qt::SortOrder order);
+void SortList(myCimNode::List& nodes, Qt::SortOrder order);

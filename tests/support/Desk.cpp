@@ -162,8 +162,8 @@ QStringList Desk::inconsistencies() const
                 if (!condition)
                     problems << GetName(node) + ": " + what;
             };
-            const std::vector<int> rows = SortedRows(node->children, model().sortOrder);
-            require(std::is_sorted(rows.begin(), rows.end()), "rows out of order");
+            require(node->lowerName == GetName(node).toLower(), "sorted by an old name");
+            require(IsSorted(node->children, model().sortOrder), "rows out of order");
             require(!node->parent || node->parent->children.at(node->row).get() == node, "wrong row");
             require(!node->IsFolder() || !node->children.empty(), "empty folder");
             if (node->record) {

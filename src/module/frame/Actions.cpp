@@ -147,8 +147,6 @@ void CZevCimConfig::FillToolBar()
 {
     SetActions();
     ui->TlBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // Otherwise a right click offers to hide the bar, under its English title and for good.
-    ui->TlBar->toggleViewAction()->setVisible(false);
     Fill(ui->TlBar, {m_btnCreate, m_actDel, nullptr, m_actSave, m_actCancel, nullptr});
     Fill(ui->TlBar, {m_actArchGroups, m_actCreateMeas, m_actRenameMeas, nullptr});
     Fill(ui->TlBar, {m_btnExpand, m_btnCollapse, m_actHideUpper, nullptr});
@@ -180,6 +178,8 @@ void CZevCimConfig::FillToolBarFind()
     radioButton_LocID = new QRadioButton(tr("Поиск по номеру"), this);
     Fill(m_toolBarFind, {lE_Find, m_actFindPrev, m_actFindNext, radioButton_Name, radioButton_KeyLink,
                          radioButton_LocID, MakeSpacer(this), m_actFindClose});
+    for (QRadioButton* kind : {radioButton_Name, radioButton_KeyLink, radioButton_LocID})
+        kind->setFont(ui->tV_CimConfig->font());
     radioButton_Name->setChecked(true);
 }
 

@@ -23,12 +23,12 @@ void CZevCimConfig::SizePassportColumns(int propWidth)
 {
     if (propWidth == 0)
         return;
-    if (const QScrollBar* scrollBar = ui->tV_Prop->verticalScrollBar(); scrollBar->isVisible())
-        propWidth -= scrollBar->width();
-    const int half = propWidth / 2 - (propWidth > 3 ? 1 : 0);
-    for (QTreeView* view : {ui->tV_Prop, ui->tV_Asset, ui->tV_Terminals})
+    for (QTreeView* view : {ui->tV_Prop, ui->tV_Asset, ui->tV_Terminals}) {
+        const QScrollBar* scrollBar = view->verticalScrollBar();
+        const int width = propWidth - (scrollBar->isVisible() ? scrollBar->width() : 0);
         for (int section : {0, 1})
-            view->header()->resizeSection(section, half);
+            view->header()->resizeSection(section, width / 2 - (width > 3 ? 1 : 0));
+    }
 }
 
 void CZevCimConfig::OnResizePassp()
@@ -50,9 +50,15 @@ void CZevCimConfig::onSplitterMoved(int, int)
 void CZevCimConfig::resizeEvent(QResizeEvent* event)
 {
     onSplitterMoved(0, 0);
-    // At the first showing the views get their sizes after the window does.
-    QTimer::singleShot(0, this, [this] { onSplitterMoved(0, 0); });
     CZevCliMod::resizeEvent(event);
+}
+
+// A page also changes its width when the find bar opens or a scroll bar appears.
+bool CZevCimConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        onSplitterMoved(0, 0);
+    return CZevCliMod::eventFilter(watched, event);
 }
 
 int CZevCimConfig::CheckCurrentWight(int curWight, int count)
@@ -93,6 +99,5 @@ bool CZevCimConfig::setStateModule(const QString& text)
             found = true;
         }
     }
-    onSplitterMoved(0, 0);
     return found;
 }

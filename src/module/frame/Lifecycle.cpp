@@ -31,6 +31,8 @@ CZevCimConfig::CZevCimConfig(CZevCliApp* app)
     m_passport.SetEditable(true);
     m_passport.BindModelsTabWidg(ui->tabWidget_prop, nullptr);
     m_passport.SetStretchLastSection(ui->tV_Prop, false);
+    for (QTreeView* view : {ui->tV_Prop, ui->tV_Terminals, ui->tV_Asset})
+        view->viewport()->installEventFilter(this);
     m_refillTimer.setSingleShot(true);
     m_refillTimer.callOnTimeout(this, &CZevCimConfig::RefillPassport);
 
@@ -43,8 +45,10 @@ CZevCimConfig::CZevCimConfig(CZevCliApp* app)
 CZevCimConfig::~CZevCimConfig()
 {
     // The Qt children outlive the tables, so whatever reads those or calls back goes first.
-    for (QObject* child : findChildren<QObject*>())
+    for (QObject* child : findChildren<QObject*>()) {
         child->disconnect(this);
+        child->removeEventFilter(this);
+    }
     m_passport.disconnect(this);
     delete m_popCreateMeas;
     delete m_model;
@@ -68,6 +72,12 @@ void CZevCimConfig::SetUpTreeFrame()
     SetFindActions();
     FillToolBarFind();
     m_toolBarFind->hide();
+
+    m_toolBarCfg->setIconSize({16, 16});
+    m_toolBarFind->setIconSize({16, 16});
+    // A narrower bar would hide the search kinds, and a narrower passport its captions.
+    m_toolBarFind->setMinimumWidth(m_toolBarFind->sizeHint().width());
+    ui->splitter->setSizes({600, 400});
 
     QHeaderView* header = ui->tV_CimConfig->header();
     header->setSectionsClickable(true);

@@ -66,6 +66,7 @@ bool CZevCimConfig::FindName(const QString& text, const QModelIndex& start, QMod
     if (text.isEmpty() || !start.isValid())
         return false;
 
+    const QString lowerText = text.toLower();
     QSet<const myCimNode*> tested;
     const auto load = [&](const QModelIndex& index) {
         const myCimNode* node = m_model->GetNode(index);
@@ -91,7 +92,7 @@ bool CZevCimConfig::FindName(const QString& text, const QModelIndex& start, QMod
         index = forward ? next(index) : previous(index);
         if (!index.isValid()) {
             ++ends;
-        } else if (GetName(m_model->GetNode(index)).contains(text, Qt::CaseInsensitive)) {
+        } else if (m_model->GetNode(index)->lowerName.contains(lowerText)) {
             m_findLastHit = m_model->GetNode(index)->Container() ? index : QModelIndex();
             out = index;
             return true;
