@@ -103,6 +103,7 @@ public:
     void AddEquipmentsFromSrvQuery(const CTQArray& nested, QStringList* keyList);
     void AddMeasurementsFromSrvQuery(const CTQArray& nested, QStringList* keyList);
     static std::vector<TQRData*> TakenRecords(const CTQArray& nested);
+    bool CollectContent(const QString& key, QStringList& items);
     void ForgetRecords(const QString& key);
     bool GetParentLineOrSubstation(const QString& key, QString& containerKey) const;
 

@@ -109,12 +109,12 @@ std::optional<bool> LocIdIsBusy(CZevCliSes* session, int locId)
 
 std::optional<int> LocIdPool::GetLocId()
 {
-    if (m_free.isEmpty()) {
+    if (m_locIdPool.isEmpty()) {
         const std::optional<QList<int>> batch = GetCountFreeLocIdFromGiven(m_session, batchSize, m_fetchFrom);
         if (!batch)
             return std::nullopt;
-        m_free = *batch;
-        m_fetchFrom = m_free.last() + 1;
+        m_locIdPool = *batch;
+        m_fetchFrom = m_locIdPool.last() + 1;
     }
-    return m_free.takeFirst();
+    return m_locIdPool.takeFirst();
 }

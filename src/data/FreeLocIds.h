@@ -24,5 +24,5 @@ public:
 private:
     CZevCliSes* m_session;
     int m_fetchFrom;
-    QList<int> m_free;
+    QList<int> m_locIdPool; // fetched and not yet handed out
 };

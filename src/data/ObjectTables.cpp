@@ -104,6 +104,16 @@ void CimStore::AddMeasurementsFromSrvQuery(const CTQArray& nested, QStringList* 
     Merge(m_Measurement, nested, {{"PSRKey", "_owner"}, {"MeasTypeKey", "_TypeKey"}}, keyList);
 }
 
+bool CimStore::CollectContent(const QString& key, QStringList& items)
+{
+    CTQArray equipment, measurements;
+    if (!FillEquipmentAndMeas(m_session, equipment, measurements, key))
+        return false;
+    AddMeasurementsFromSrvQuery(measurements, &items);
+    AddEquipmentsFromSrvQuery(equipment, &items);
+    return true;
+}
+
 void CimStore::ForgetRecords(const QString& key)
 {
     if (const CimRecord object = FindObject(key))

@@ -63,14 +63,19 @@ bool PasteChanges::Copy(const ClipElement& element, const QString& parentKey, bo
         rename(name);
     const QByteArray parentField = m_store.GetFilterField(element.tag).toLatin1();
     const QString terminalKey = m_newTerminalKeys.value(source.Text(source.First(), "TerminalKey"));
-    if (!AddRecords(element.tag, source,
-                    {{"KeyLink", newKey},
-                     {"name_", name},
-                     {parentField.constData(), KeyOrNull(parentKey)},
-                     {"AssetKey", KeyOrNull(assetKey)},
-                     {"TerminalKey", KeyOrNull(terminalKey)}}))
+    if (!PrepareSaveGroupCopyORCut(element.tag, source,
+                                   {{"KeyLink", newKey},
+                                    {"name_", name},
+                                    {parentField.constData(), KeyOrNull(parentKey)},
+                                    {"AssetKey", KeyOrNull(assetKey)},
+                                    {"TerminalKey", KeyOrNull(terminalKey)}}))
         return false;
 
+    return ParseSubLevelXml(element, newKey, withTopology);
+}
+
+bool PasteChanges::ParseSubLevelXml(const ClipElement& element, const QString& newKey, bool withTopology)
+{
     return std::all_of(element.children.begin(), element.children.end(),
                        [&](const ClipElement& child) { return Copy(child, newKey, withTopology, {}); });
 }
@@ -86,13 +91,14 @@ bool PasteChanges::Move(const ClipElement& element, const QString& parentKey, co
         return false;
     if (kind != ElementKind::Measurement) {
         const QByteArray parentField = m_store.GetFilterField(element.tag).toLatin1();
-        return AddRecords(element.tag, source, {{parentField.constData(), KeyOrNull(parentKey)}});
+        return PrepareSaveGroupCopyORCut(element.tag, source,
+                                         {{parentField.constData(), KeyOrNull(parentKey)}});
     }
 
-    const bool added =
-        terminalKey.isEmpty()
-            ? AddRecords(element.tag, source, {{"PSRKey", parentKey}})
-            : AddRecords(element.tag, source, {{"PSRKey", parentKey}, {"TerminalKey", terminalKey}});
+    const bool added = terminalKey.isEmpty()
+                           ? PrepareSaveGroupCopyORCut(element.tag, source, {{"PSRKey", parentKey}})
+                           : PrepareSaveGroupCopyORCut(element.tag, source,
+                                                       {{"PSRKey", parentKey}, {"TerminalKey", terminalKey}});
     return added &&
            std::all_of(element.children.begin(), element.children.end(), [&](const ClipElement& child) {
                return !ItIsMeas(child.tag) || Move(child, parentKey, terminalKey);
@@ -100,7 +106,8 @@ bool PasteChanges::Move(const ClipElement& element, const QString& parentKey, co
 }
 
 // One record in each table of the class, with the source's values; only the overrides are marked.
-bool PasteChanges::AddRecords(const QString& className, const CTQArray& source, CTQArray::Values overrides)
+bool PasteChanges::PrepareSaveGroupCopyORCut(const QString& className, const CTQArray& source,
+                                             CTQArray::Values overrides)
 {
     for (const QString& tableName : m_store.TableChain(className)) {
         CTQArray* table = m_store.ChangeTable(m_changes, tableName);
@@ -124,15 +131,20 @@ bool PasteChanges::AddAsset(const QString& assetKey)
            assets->Add({{0, assetKey}});
 }
 
-// The numbers of the terminals to make. A transformer's are those of its source, with the source's keys,
-// because a winding names its terminal by key and the two may be numbered differently.
+// The numbers of the terminals to make. They are the source's, with its keys, where they do not run from 1
+// and for a transformer, whose windings name their terminals by key and may be numbered otherwise.
 bool PasteChanges::TerminalNumbers(const ClipElement& element, QMap<int, QString>& sourceKeys) const
 {
     const qlonglong count = element["CountTerminals"].toLongLong();
     if (count > maxTerminals)
         return false;
 
-    if (m_store.GetTerminalsAtClassName(element.tag) == -1) {
+    const QStringList linked = TerminalLinks(element["ConnectivityNodeKeys"]).keys();
+    const auto isOutOfRange = [&](const QString& number) {
+        return number.toInt() < 1 || number.toInt() > count;
+    };
+    if (m_store.GetTerminalsAtClassName(element.tag) == -1 ||
+        std::any_of(linked.begin(), linked.end(), isOutOfRange)) {
         CTQArray terminals;
         if (!m_store.GetTerminalsForEquipment(element["KeyLink"], terminals))
             return false;

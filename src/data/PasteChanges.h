@@ -27,10 +27,12 @@ public:
 
 private:
     bool ReadSource(const ClipElement& element, CTQArray& source);
+    bool ParseSubLevelXml(const ClipElement& element, const QString& newKey, bool withTopology);
     bool AddAsset(const QString& assetKey);
     bool AddTerminals(const ClipElement& element, const QString& newKey, bool withTopology);
     bool TerminalNumbers(const ClipElement& element, QMap<int, QString>& sourceKeys) const;
-    bool AddRecords(const QString& className, const CTQArray& source, CTQArray::Values overrides);
+    bool PrepareSaveGroupCopyORCut(const QString& className, const CTQArray& source,
+                                   CTQArray::Values overrides);
     bool FetchTerminals(const ClipElement& element, CTQArray& terminals, QSet<QString>& equipment) const;
 
     const CimStore& m_store;

@@ -39,7 +39,7 @@ void AddInsert(CTQArray& table, const QString& key, const CTQArray& log, const T
 
 } // namespace
 
-PlannedOperationsLog::PlannedOperationsLog()
+void PlannedOperationsLog::PrepareStructCTQArray()
 {
     // A field whose name begins with "_" holds the name of what the field before it refers to.
     AddFields({{"ClassName", fldChar},
@@ -56,14 +56,14 @@ PlannedOperationsLog::PlannedOperationsLog()
     SetKeys({"RemoteUnitKey", "PSRKey"});
 }
 
-void PlannedOperationsLog::AddRTU(PlanTarget& target)
+void PlannedOperationsLog::AddRecordRTUToLogCTQArray(PlanTarget& target)
 {
     target.rtuKey = GenGuid32();
     target.rtuName = target.containerName;
     AddOperation("RemoteUnit", target);
 }
 
-void PlannedOperationsLog::AddSignal(const PlanTarget& target, const PlannedSignal& signal)
+void PlannedOperationsLog::AddRecordToLogCTQArray(const PlanTarget& target, const PlannedSignal& signal)
 {
     Update(AddOperation(signal.measClass, target), {{"PSRKey", signal.equipmentKey},
                                                     {"_PSRKey", signal.equipmentName},

@@ -27,13 +27,14 @@ struct PlannedSignal {
 
 class PlannedOperationsLog : public CTQArray {
 public:
-    PlannedOperationsLog();
+    PlannedOperationsLog() { PrepareStructCTQArray(); }
 
     // Plans an RTU named after the container, and makes it the target's.
-    void AddRTU(PlanTarget& target);
-    void AddSignal(const PlanTarget& target, const PlannedSignal& signal);
+    void AddRecordRTUToLogCTQArray(PlanTarget& target);
+    void AddRecordToLogCTQArray(const PlanTarget& target, const PlannedSignal& signal);
 
 private:
+    void PrepareStructCTQArray();
     TQRData* AddOperation(const QString& className, const PlanTarget& target);
 };
 

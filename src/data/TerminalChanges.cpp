@@ -39,25 +39,85 @@ std::optional<QStringList> PendingTerminalsOn(CimStore& store, const ChangeSet& 
     return keys;
 }
 
-void KeepNodesInUse(CimStore& store, ChangeSet& unsaved, const QString& ownerKey)
-{
-    CTQArray* nodes = unsaved.Find("ConnectivityNode");
-    CTQArray* changed = unsaved.Find("Terminal");
-    if (!nodes || !changed)
-        return;
+namespace {
 
-    const CTQArray& terminals = store.m_Terminal;
-    for (TQRData* node : nodes->Records()) {
-        const QString nodeKey = nodes->Text(node, 0);
-        const auto staying = PendingTerminalsOn(store, unsaved, nodeKey);
-        if (staying && staying->isEmpty())
+const char nodeField[] = "ConnectivityNodeKey";
+
+void SetNode(CTQArray& changed, const QString& terminalKey, const QString& nodeKey)
+{
+    TQRData* change = changed.EditOrNew(terminalKey);
+    changed.SetF(change, nodeField, nodeKey);
+    changed.RecPost(change);
+}
+
+// A terminal is joined to the one chosen, wherever that is by now.
+Rebase FollowChosenTerminals(CimStore& store, CTQArray& changed, const TerminalJoins& joins)
+{
+    CTQArray& terminals = store.m_Terminal;
+    QHash<QString, QString> freshNodes;
+    for (auto join = joins.cbegin(); join != joins.cend(); ++join) {
+        if (!store.GetTerminalsForEquipment(join->equipment, terminals))
+            return Rebase::ServerFailed;
+        const TQRData* chosen = terminals.Find(join->terminal);
+        if (!chosen)
+            return Rebase::TerminalGone;
+        QString node = terminals.Text(chosen, nodeField);
+        if (node == join->storedNode)
             continue;
-        nodes->RecDel(node);
-        for (TQRData* stored : terminals.Run(ByNode, nodeKey)) {
-            const QString key = terminals.Text(stored, 0);
-            if (terminals.Text(stored, "ConductingEquipmentKey") != ownerKey &&
-                PendingNodeOf(terminals, unsaved, key).isEmpty())
-                changed->RecDel(changed->Find(key));
+
+        changed.RecDel(changed.Find(join->terminal));
+        if (node.isEmpty()) {
+            node = freshNodes.value(join->terminal, QString::fromLatin1(GenGuid32()));
+            freshNodes.insert(join->terminal, node);
+            SetNode(changed, join->terminal, node);
         }
+        SetNode(changed, join.key(), node);
     }
+    return Rebase::Done;
+}
+
+template <class Unwanted>
+void DropForeignChanges(const CimStore& store, CTQArray& changed, const QString& ownerKey,
+                        const Unwanted& unwanted)
+{
+    for (TQRData* change : changed.Records()) {
+        const TQRData* stored = store.m_Terminal.Find(changed.Text(change, 0));
+        if (store.m_Terminal.Text(stored, "ConductingEquipmentKey") != ownerKey &&
+            unwanted(store.m_Terminal.Text(stored, nodeField), changed.Text(change, nodeField)))
+            changed.RecDel(change);
+    }
+}
+
+} // namespace
+
+Rebase RebaseTerminalChanges(CimStore& store, ChangeSet& unsaved, const QString& ownerKey,
+                             const TerminalJoins& joins)
+{
+    CTQArray* changed = unsaved.Find("Terminal");
+    if (!changed)
+        return Rebase::Done;
+    if (const Rebase result = FollowChosenTerminals(store, *changed, joins); result != Rebase::Done)
+        return result;
+
+    // Another object's terminal goes onto a new node only together with one of this equipment's.
+    QStringList ownNodes;
+    for (TQRData* own : store.m_Terminal.Run(ByParent, ownerKey))
+        ownNodes << PendingNodeOf(store.m_Terminal, unsaved, store.m_Terminal.Text(own, 0));
+    DropForeignChanges(store, *changed, ownerKey, [&](const QString&, const QString& pending) {
+        return !pending.isEmpty() && !ownNodes.contains(pending);
+    });
+
+    // A node goes only when nothing stays on it, and only such a node releases another object's terminal.
+    CTQArray* nodes = unsaved.Find("ConnectivityNode");
+    for (TQRData* node : nodes ? nodes->Records() : std::vector<TQRData*>()) {
+        const auto staying = PendingTerminalsOn(store, unsaved, nodes->Text(node, 0));
+        if (!staying)
+            return Rebase::ServerFailed;
+        if (!staying->isEmpty())
+            nodes->RecDel(node);
+    }
+    DropForeignChanges(store, *changed, ownerKey, [&](const QString& stored, const QString& pending) {
+        return pending.isEmpty() && !(nodes && nodes->Find(stored));
+    });
+    return Rebase::Done;
 }

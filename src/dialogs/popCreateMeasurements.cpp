@@ -8,10 +8,20 @@
 #include "ui_popCreateMeasurements.h"
 #include "ZevTabGroup_Lite.h"
 
+namespace {
+
+void MarkExpanded(const QModelIndex& index, bool expanded)
+{
+    if (auto* node = static_cast<myCimMeasNode*>(index.data(CimMeasTreeModel::NodeRole).value<void*>()))
+        node->expanded = expanded;
+}
+
+} // namespace
+
 CPopCreateMeasurements::CPopCreateMeasurements(QWidget* parent, CZevCimConfig* mainWindow)
     : CPopTemplate(parent), ui(std::make_unique<Ui_CPopCreateMeasurements>()), m_mainWindow(mainWindow),
-      m_measModel(new CimMeasTreeModel(*mainWindow, this)), m_logView(new ZevTabGroup_Lite(this)),
-      m_popSelectRTU(new CPopSelectRTU(this))
+      m_measModel(new CimMeasTreeModel(*mainWindow, this)), m_measProxy(new ProxyModel4CimMeas(this)),
+      m_logView(new ZevTabGroup_Lite(this)), m_popSelectRTU(new CPopSelectRTU(this))
 {
     ui->setupUi(this);
     SetUpToolBar();
@@ -20,13 +30,14 @@ CPopCreateMeasurements::CPopCreateMeasurements(QWidget* parent, CZevCimConfig* m
     ConnectOkCancel(this, ui->buttonBox, &CPopCreateMeasurements::SignCancel);
 
     connect(ui->toolBut_lE_RTU, &QToolButton::clicked, this,
-            [this] { m_popSelectRTU->SetModel(m_mainWindow->m_RemoteUnit, m_rtuKey); });
+            &CPopCreateMeasurements::On_toolBut_lE_RTUClicked);
     connect(m_popSelectRTU, &CPopSelectRTU::SignOK, this, &CPopCreateMeasurements::OnSelectRTU_SignOK);
-    connect(ui->checkBox_CreateNew, &QCheckBox::toggled, this, &CPopCreateMeasurements::ShowRTU);
+    connect(ui->checkBox_CreateNew, &QCheckBox::stateChanged, this,
+            &CPopCreateMeasurements::On_checkBox_CreateNewStateChanged);
     for (QSpinBox* number : ui->pageRTU->findChildren<QSpinBox*>())
         connect(number, qOverload<int>(&QSpinBox::valueChanged), this,
-                &CPopCreateMeasurements::ShowPlanState);
-    ShowPlanState();
+                &CPopCreateMeasurements::checkStateReload);
+    checkStateReload();
 }
 
 CPopCreateMeasurements::~CPopCreateMeasurements()
@@ -42,10 +53,10 @@ void CPopCreateMeasurements::SetUpToolBar()
         QAction* action;
         void (CPopCreateMeasurements::*slot)();
     } tools[] = {
-        {ui->toolBut_RTU, ui->actRTU, &CPopCreateMeasurements::ExecActRTU},
-        {ui->toolBut_Meas, ui->actMeas, &CPopCreateMeasurements::ExecActMeas},
-        {ui->toolBut_Log, ui->actLog, &CPopCreateMeasurements::ExecActLog},
-        {ui->toolBut_Reload, ui->actReload, &CPopCreateMeasurements::ExecActReload},
+        {ui->toolBut_RTU, ui->m_actRTU, &CPopCreateMeasurements::ExecActRTU},
+        {ui->toolBut_Meas, ui->m_actMeas, &CPopCreateMeasurements::ExecActMeas},
+        {ui->toolBut_Log, ui->m_actLog, &CPopCreateMeasurements::ExecActLog},
+        {ui->toolBut_Reload, ui->m_actReload, &CPopCreateMeasurements::ExecActReload},
     };
     for (const auto& tool : tools) {
         tool.button->setDefaultAction(tool.action);
@@ -55,17 +66,23 @@ void CPopCreateMeasurements::SetUpToolBar()
 
 void CPopCreateMeasurements::SetUpCandidateView()
 {
-    auto* proxy = new ProxyModel4CimMeas(this);
-    proxy->setSourceModel(m_measModel);
-    ui->tV_Meas->setModel(proxy);
+    m_measProxy->setSourceModel(m_measModel);
+    ui->tV_Meas->setModel(m_measProxy);
     ui->tV_Meas->sortByColumn(0, Qt::DescendingOrder);
 
-    const auto markExpanded = [this, proxy](const QModelIndex& index) {
-        m_measModel->GetNode(proxy->mapToSource(index))->expanded = ui->tV_Meas->isExpanded(index);
-    };
-    connect(ui->tV_Meas, &QTreeView::expanded, this, markExpanded);
-    connect(ui->tV_Meas, &QTreeView::collapsed, this, markExpanded);
-    connect(m_measModel, &CimMeasTreeModel::ChangedModel, this, &CPopCreateMeasurements::ShowPlanState);
+    connect(ui->tV_Meas, &QTreeView::expanded, this, &CPopCreateMeasurements::slotExpandedTV);
+    connect(ui->tV_Meas, &QTreeView::collapsed, this, &CPopCreateMeasurements::slotCollapsedTV);
+    connect(m_measModel, &CimMeasTreeModel::ChangedModel, this, &CPopCreateMeasurements::checkStateReload);
+}
+
+void CPopCreateMeasurements::slotExpandedTV(const QModelIndex& index)
+{
+    MarkExpanded(index, true);
+}
+
+void CPopCreateMeasurements::slotCollapsedTV(const QModelIndex& index)
+{
+    MarkExpanded(index, false);
 }
 
 bool CPopCreateMeasurements::Init(const QModelIndex& index)
@@ -77,10 +94,10 @@ bool CPopCreateMeasurements::Init(const QModelIndex& index)
     if (node->Key().isEmpty() || !container)
         return false;
 
-    m_containerKey = container->Key();
+    m_container = container->Key();
     m_containerName = GetName(container);
     connect(m_mainWindow->m_model, &QAbstractItemModel::rowsRemoved, this,
-            &CPopCreateMeasurements::ShowPlanState, Qt::UniqueConnection);
+            &CPopCreateMeasurements::checkStateReload, Qt::UniqueConnection);
 
     Clear();
     m_measModel->setRootNode(InitTreeCimMeas(*m_mainWindow, node->Class()));
@@ -94,7 +111,7 @@ bool CPopCreateMeasurements::Init(const QModelIndex& index)
 void CPopCreateMeasurements::TakeContainerRTU()
 {
     const CTQArray& links = m_mainWindow->m_ContainerRemoteUnit;
-    const TQRData* link = links.Seek(ByParent, {m_containerKey});
+    const TQRData* link = links.Seek(ByParent, {m_container});
     m_rtuKey = links.Text(link, "RemoteUnitKey");
     QString whose = link ? "для контейнера " + m_containerName : QString();
 
@@ -112,10 +129,20 @@ void CPopCreateMeasurements::TakeContainerRTU()
 
 void CPopCreateMeasurements::ShowRTU()
 {
-    const bool isNew = ui->checkBox_CreateNew->isChecked();
-    ui->lineEdit_RTU->setText(isNew ? m_containerName : m_mainWindow->GetNameRTUByKeyLink(m_rtuKey));
+    ui->lineEdit_RTU->setText(m_createNew ? m_containerName : m_mainWindow->GetNameRTUByKeyLink(m_rtuKey));
     ui->lineEdit_RTU->setCursorPosition(0);
-    ShowPlanState();
+    checkStateReload();
+}
+
+void CPopCreateMeasurements::On_checkBox_CreateNewStateChanged(int state)
+{
+    m_createNew = state != Qt::Unchecked;
+    ShowRTU();
+}
+
+void CPopCreateMeasurements::On_toolBut_lE_RTUClicked()
+{
+    m_popSelectRTU->SetModel(m_mainWindow->m_RemoteUnit, m_rtuKey);
 }
 
 void CPopCreateMeasurements::OnSelectRTU_SignOK()
@@ -130,28 +157,28 @@ void CPopCreateMeasurements::OnSelectRTU_SignOK()
 
 myCimNode* CPopCreateMeasurements::Container() const
 {
-    return m_containerKey.isEmpty() ? nullptr : m_mainWindow->m_model->NodeByKey(m_containerKey);
+    return m_container.isEmpty() ? nullptr : m_mainWindow->m_model->NodeByKey(m_container);
 }
 
 CPopCreateMeasurements::Settings CPopCreateMeasurements::CurrentSettings() const
 {
     Settings settings;
-    if (!ui->checkBox_CreateNew->isChecked())
+    if (!m_createNew)
         settings.rtuKey = m_rtuKey;
     for (const QSpinBox* number : ui->pageRTU->findChildren<QSpinBox*>())
         settings.numbers << number->value();
-    settings.checkedLeaves = m_measModel->CheckedLeaves();
     return settings;
 }
 
 bool CPopCreateMeasurements::PlanIsCurrent() const
 {
-    return m_planned == CurrentSettings() && Container();
+    return m_reloadSettings == CurrentSettings() && m_reloadLeaves == m_measModel->CheckedLeaves() &&
+           Container();
 }
 
 QString CPopCreateMeasurements::Problem() const
 {
-    if (m_containerKey.isEmpty())
+    if (m_container.isEmpty())
         return {};
     const myCimNode* container = Container();
     if (!container)
@@ -159,12 +186,12 @@ QString CPopCreateMeasurements::Problem() const
     if (!container->loaded)
         return QString("Не удалось загрузить оборудование объекта «%1». Нажмите «Обновить», чтобы повторить.")
             .arg(m_containerName);
-    if (m_rtuKey.isEmpty() && !ui->checkBox_CreateNew->isChecked())
+    if (m_rtuKey.isEmpty() && !m_createNew)
         return "Не выбрано устройство. Выберите его из списка или отметьте «Создать новое».";
     return m_failure;
 }
 
-void CPopCreateMeasurements::ShowPlanState()
+void CPopCreateMeasurements::checkStateReload()
 {
     const bool current = PlanIsCurrent();
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(current);

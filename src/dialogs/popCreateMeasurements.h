@@ -33,6 +33,12 @@ public slots:
     void ExecActMeas();
     void ExecActLog();
     void ExecActReload();
+    void checkStateReload(); // OK is on only while everything is as it was at the last rebuild
+    void On_toolBut_lE_RTUClicked();
+    void On_checkBox_CreateNewStateChanged(int state);
+    void OnSelectRTU_SignOK();
+    void slotExpandedTV(const QModelIndex& index);
+    void slotCollapsedTV(const QModelIndex& index);
     void On_Accept();
     void On_Reject();
 
@@ -40,15 +46,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // All that the user can set and a plan depends on.
+    // What the user sets on the first page.
     struct Settings {
         std::optional<QString> rtuKey; // no value: a new RTU
         QVector<int> numbers;          // the start number and the offsets
-        QVector<const myCimMeasNode*> checkedLeaves;
 
         bool operator==(const Settings& other) const
         {
-            return rtuKey == other.rtuKey && numbers == other.numbers && checkedLeaves == other.checkedLeaves;
+            return rtuKey == other.rtuKey && numbers == other.numbers;
         }
     };
 
@@ -57,12 +62,10 @@ private:
     void SetUpCandidateView();
     void TakeContainerRTU();
     void ShowRTU();
-    void OnSelectRTU_SignOK();
     myCimNode* Container() const; // null once it is deleted
     Settings CurrentSettings() const;
     bool PlanIsCurrent() const;
     QString Problem() const;
-    void ShowPlanState();
 
     // popCreateMeasurementsPlan.cpp
     bool BuildPlan(myCimNode* container);
@@ -77,14 +80,18 @@ private:
     std::unique_ptr<Ui_CPopCreateMeasurements> ui;
     CZevCimConfig* m_mainWindow;
     CimMeasTreeModel* m_measModel;
+    ProxyModel4CimMeas* m_measProxy;
     ZevTabGroup_Lite* m_logView;
     CPopSelectRTU* m_popSelectRTU;
     IconClassCell m_iconCell;
     PlannedOperationsLog m_log;
 
-    QString m_containerKey; // not its row, which an event may move or delete
+    QString m_container; // its key, not its row, which an event may move or delete
     QString m_containerName;
-    QString m_rtuKey;                  // the existing RTU; it is kept while a new one is asked for
-    std::optional<Settings> m_planned; // those of the plan in the log
-    QString m_failure;                 // why the last attempt gave no plan
+    QString m_rtuKey; // the existing RTU; it is kept while a new one is asked for
+    bool m_createNew = false;
+
+    std::optional<Settings> m_reloadSettings;     // those of the plan in the log
+    QVector<const myCimMeasNode*> m_reloadLeaves; // the types ticked for that plan
+    QString m_failure;                            // why the last attempt gave no plan
 };

@@ -79,16 +79,25 @@ void CPopCreateMeasurements::Clear()
 {
     m_logView->LoadData({});
     m_log.ClearRecords();
-    m_planned.reset();
+    m_reloadSettings.reset();
+    m_reloadLeaves.clear();
     m_failure.clear();
 }
 
 void CPopCreateMeasurements::ExecActLog()
 {
+    // Loading and sorting reset the view, so the current row is found again by its number.
+    QTreeView* view = m_logView->View();
+    const int numberColumn = m_log.Field("locId")->position;
+    const QString number = view->currentIndex().siblingAtColumn(numberColumn).data().toString();
     m_logView->LoadData({m_log.Records()});
     m_logView->SetSortByColumn("Номер", Qt::AscendingOrder);
-    QTreeView* view = m_logView->View();
-    view->setCurrentIndex(view->model()->index(0, 0));
+    const QAbstractItemModel* rows = view->model();
+    if (const QModelIndex first = rows->index(0, numberColumn); first.isValid()) {
+        const QModelIndexList same = rows->match(first, Qt::DisplayRole, number, 1, Qt::MatchExactly);
+        view->setCurrentIndex(same.value(0, first).siblingAtColumn(0));
+    }
+
     ui->stackedWidget->setCurrentWidget(ui->pageLog);
     WidenForLog();
     resizeColumns(view->viewport()->width());

@@ -30,8 +30,9 @@ void CPopCreateMeasurements::ExecActReload()
 
     if (Problem().isEmpty()) {
         if (BuildPlan(container)) {
-            m_planned = CurrentSettings();
-            const int devices = m_planned->rtuKey ? 0 : 1;
+            m_reloadSettings = CurrentSettings();
+            m_reloadLeaves = m_measModel->CheckedLeaves();
+            const int devices = m_createNew ? 1 : 0;
             ui->label_count->setText(QString(" Новых устройств: %1, новых сигналов: %2")
                                          .arg(devices)
                                          .arg(m_log.Count() - devices));
@@ -47,9 +48,9 @@ void CPopCreateMeasurements::ExecActReload()
 
 bool CPopCreateMeasurements::BuildPlan(myCimNode* container)
 {
-    PlanTarget target{m_containerKey, m_containerName, m_rtuKey, m_mainWindow->GetNameRTUByKeyLink(m_rtuKey)};
-    if (ui->checkBox_CreateNew->isChecked())
-        m_log.AddRTU(target);
+    PlanTarget target{m_container, m_containerName, m_rtuKey, m_mainWindow->GetNameRTUByKeyLink(m_rtuKey)};
+    if (m_createNew)
+        m_log.AddRecordRTUToLogCTQArray(target);
 
     LocIdPool numbers(m_mainWindow->m_session, ui->spinBox_StartNumber->value());
     bool complete = true;
@@ -86,8 +87,8 @@ bool CPopCreateMeasurements::PlanObject(const myCimNode* object, const PlanTarge
         const std::optional<int> locId = numbers.GetLocId();
         if (!locId)
             return false;
-        m_log.AddSignal(target, {leaf->measClass, key, name, leaf->TypeKey(), leaf->CategoryKey(),
-                                 leaf->Description(), *locId});
+        m_log.AddRecordToLogCTQArray(target, {leaf->measClass, key, name, leaf->TypeKey(),
+                                              leaf->CategoryKey(), leaf->Description(), *locId});
     }
     return true;
 }

@@ -27,9 +27,11 @@ void CPopSelectRTU::SetModel(const CTQArray& table, const QString& currentKey)
     QVector<ValuesListModel::Row> rows;
     for (const TQRData* record : table.Records())
         rows.append({table.Text(record, "KeyLink"), table.Text(record, "name_")});
+    const QString header = "Наименование";
     if (rows.isEmpty())
-        rows.append({QString(), "Нет данных для просмотра"});
-    m_values->initData(rows, "Наименование");
+        m_values->initDataEmpty(header);
+    else
+        m_values->initData(rows, header);
 
     const QAbstractItemModel* sorted = ui->lV_values->model();
     const QModelIndex first = sorted->index(0, 0);
@@ -53,7 +55,7 @@ bool CPopSelectRTU::GetSelectedValue(QString* key, QString* name) const
 
 void CPopSelectRTU::Clear()
 {
-    m_values->initData({}, {});
+    m_values->clear();
 }
 
 void CPopSelectRTU::On_Accept()

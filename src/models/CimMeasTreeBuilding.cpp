@@ -3,6 +3,8 @@
 
 #include "data/CimStore.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 namespace {
@@ -53,8 +55,9 @@ void GetChildClassByCategory(const CimStore& store, const QString& className, QS
     }
 }
 
-// Null for a type that none of the four type tables holds.
-Node NewLeaf(const CimStore& store, const TQRData* link)
+// The measurement class of a type, and where the type's record is. Empty when no type table holds it.
+QString GetTableType(const QString& typeKey, const CimStore& store, const CTQArray*& typeTable,
+                     const TQRData*& typeRecord)
 {
     const std::pair<const char*, const CTQArray*> typeTables[] = {
         {"Accumulator", &store.m_AccumulatorType},
@@ -62,39 +65,52 @@ Node NewLeaf(const CimStore& store, const TQRData* link)
         {"Discrete", &store.m_DiscreteType},
         {"StringMeasurement", &store.m_StringMeasurementType},
     };
-    const CTQArray& links = store.m_EquipmentMeas;
-    for (const auto& [measClass, table] : typeTables) {
-        const TQRData* type = table->Find(links.Text(link, "MeasTypeKey"));
-        if (!type)
-            continue;
-        Node leaf = NewNode({}, measClass);
-        leaf->linkTable = &links;
-        leaf->linkRecord = link;
-        leaf->typeTable = table;
-        leaf->typeRecord = type;
-        leaf->checkState = links.Bool(link, "work_") ? Qt::Checked : Qt::Unchecked;
-        return leaf;
-    }
-    return nullptr;
+    for (const auto& [measClass, table] : typeTables)
+        if (const TQRData* record = table->Find(typeKey)) {
+            typeTable = table;
+            typeRecord = record;
+            return measClass;
+        }
+    return {};
 }
 
-Node NewClassNode(const CimStore& store, const QString& className, bool secondary)
+// Gives a class node its leaves.
+void AddMeasToSubMenu(myCimMeasNode& classNode, const CimStore& store)
 {
-    Node node =
-        NewNode(secondary ? "Трансформатор собственных нужд" : store.GetRusClassName(className), className);
-    node->secondaryTransformer = secondary;
+    const QString& className = classNode.measClass;
     const bool transformer = SameName(className, "PowerTransformer");
     const QString classKey = store.m_CimNodes.Text(store.m_CimNodes.Seek(ByName, {className}), "KeyLink");
-    for (const TQRData* link : store.m_EquipmentMeas.Run(ByParent, classKey)) {
-        const QString params = store.m_EquipmentMeas.Text(link, "params");
-        if (transformer && SameName(params, "SecondaryTransformer=True") != secondary)
+    const CTQArray& links = store.m_EquipmentMeas;
+    for (const TQRData* link : links.Run(ByParent, classKey)) {
+        const bool secondary = SameName(links.Text(link, "params"), "SecondaryTransformer=True");
+        if (transformer && secondary != classNode.secondaryTransformer)
             continue;
-        if (Node leaf = NewLeaf(store, link)) {
-            leaf->wheelOut = !transformer && leaf->TypeKey() == wheelOutCounterType;
-            Append(*node, std::move(leaf));
-        }
+        Node leaf = NewNode({});
+        leaf->linkTable = &links;
+        leaf->linkRecord = link;
+        leaf->measClass = GetTableType(leaf->TypeKey(), store, leaf->typeTable, leaf->typeRecord);
+        if (leaf->measClass.isEmpty())
+            continue;
+        leaf->checkState = links.Bool(link, "work_") ? Qt::Checked : Qt::Unchecked;
+        leaf->wheelOut = !transformer && leaf->TypeKey() == wheelOutCounterType;
+        Append(classNode, std::move(leaf));
     }
-    return node;
+}
+
+// Gives a group its class nodes.
+void AddSubMenuToTreeView(myCimMeasNode& group, const CimStore& store, const QStringList& classNames)
+{
+    const auto add = [&](const QString& caption, const QString& className, bool secondary) {
+        Node node = NewNode(caption, className);
+        node->secondaryTransformer = secondary;
+        AddMeasToSubMenu(*node, store);
+        AppendUnlessEmpty(group, std::move(node));
+    };
+    for (const QString& className : classNames) {
+        add(store.GetRusClassName(className), className, false);
+        if (SameName(className, "PowerTransformer"))
+            add("Трансформатор собственных нужд", className, true);
+    }
 }
 
 } // namespace
@@ -103,7 +119,10 @@ std::unique_ptr<myCimMeasNode> InitTreeCimMeas(const CimStore& store, const QStr
 {
     QStringList entries, paths;
     GetChildClassByCategory(store, className, entries);
+    qDebug() << "InitTreeCimMeas" << className << "ChildClassNames.count()=" << entries.count();
     GetTablesType(entries, store.m_Tables, store.m_TablesType, paths);
+    if (paths.isEmpty())
+        return nullptr;
 
     // A path is "caption,class,terminals", and only the caption may hold commas.
     QMap<QString, QStringList> classesByCaption;
@@ -113,11 +132,7 @@ std::unique_ptr<myCimMeasNode> InitTreeCimMeas(const CimStore& store, const QStr
     Node root = NewNode({});
     for (auto classes = classesByCaption.cbegin(); classes != classesByCaption.cend(); ++classes) {
         Node group = NewNode(classes.key());
-        for (const QString& name : classes.value()) {
-            AppendUnlessEmpty(*group, NewClassNode(store, name, false));
-            if (SameName(name, "PowerTransformer"))
-                AppendUnlessEmpty(*group, NewClassNode(store, name, true));
-        }
+        AddSubMenuToTreeView(*group, store, classes.value());
         AppendUnlessEmpty(*root, std::move(group));
     }
     return root;

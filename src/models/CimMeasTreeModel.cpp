@@ -25,7 +25,7 @@ CimMeasTreeModel::CimMeasTreeModel(const CimStore& store, QObject* parent)
 void CimMeasTreeModel::setRootNode(std::unique_ptr<myCimMeasNode> root)
 {
     beginResetModel();
-    m_root = std::move(root);
+    m_root = root ? std::move(root) : std::make_unique<myCimMeasNode>();
     endResetModel();
 }
 
@@ -93,7 +93,7 @@ QVariant CimMeasTreeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const myCimMeasNode* node = GetNode(index);
+    myCimMeasNode* node = GetNode(index);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -108,6 +108,8 @@ QVariant CimMeasTreeModel::data(const QModelIndex& index, int role) const
         return node->measClass;
     case TypeNameRole:
         return node->IsLeaf() ? node->typeTable->Text(node->typeRecord, "name_") : QString();
+    case NodeRole:
+        return QVariant::fromValue<void*>(node);
     default:
         return {};
     }

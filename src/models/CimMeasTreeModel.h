@@ -37,7 +37,7 @@ struct myCimMeasNode {
 class CimMeasTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Role { ClassRole = 11, TypeNameRole = 12 };
+    enum Role { ClassRole = 11, TypeNameRole = 12, NodeRole = Qt::UserRole };
 
     CimMeasTreeModel(const CimStore& store, QObject* parent);
 
@@ -49,7 +49,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void setRootNode(std::unique_ptr<myCimMeasNode> root);
+    void setRootNode(std::unique_ptr<myCimMeasNode> root);  // null gives an empty tree
     myCimMeasNode* GetNode(const QModelIndex& index) const; // the root for an invalid index
     const myCimMeasNode* ClassNode(const QString& className, bool secondaryTransformer) const;
     QVector<const myCimMeasNode*> CheckedLeaves() const;

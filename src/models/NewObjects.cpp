@@ -48,7 +48,7 @@ bool CimConfTreeModel::CreateNode(myCimNode* node, const QString& name, const QS
                       {place.parentField, ofParent(0)},
                       {"BaseVoltageKey", ofParent("BaseVoltageKey")}},
                      recInsert);
-    BindNode(*owner, node, key);
+    CreateExistNode(*owner, node, key);
     node->terminalCount = terminalCount;
     node->unsaved = true;
     return node->record;

@@ -42,7 +42,7 @@ bool CimConfTreeModel::AddExistNode(const QModelIndex& parent, const QString& cl
                                     bool underMeasurement)
 {
     auto node = std::make_unique<myCimNode>(nullptr, QString(), nullptr, nullptr);
-    BindNode(*owner, node.get(), key);
+    CreateExistNode(*owner, node.get(), key);
     if (!node->record || (underMeasurement && !ItIsMeas(parent.data(CimClassRole).toString())))
         return false;
     node->loaded = !IsLineOrSubstation(className);

@@ -74,7 +74,7 @@ void GetPSRMeasurements(CimStore& store, myCimNode* object)
 
 } // namespace
 
-void BindNode(CimStore& store, myCimNode* node, const QString& key)
+void CreateExistNode(CimStore& store, myCimNode* node, const QString& key)
 {
     const CimRecord object = store.FindObject(key);
     node->table = object.table;

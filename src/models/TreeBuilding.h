@@ -6,7 +6,7 @@
 class CimStore;
 
 // Binds a node to its record and sets what follows from that; the node stays without one when there is none.
-void BindNode(CimStore& store, myCimNode* node, const QString& key);
+void CreateExistNode(CimStore& store, myCimNode* node, const QString& key);
 void ReadSortValues(const CimStore& store, myCimNode* node);
 
 // The regions with their lines and substations; null when there are no regions.

@@ -7,7 +7,7 @@
 class ValuesListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr int KeyRole = 12;
+    enum Role { KeyRole = 12, RowTextRole = Qt::UserRole }; // a row's text is "key,name"
 
     struct Row {
         QString key;
@@ -17,6 +17,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void initData(const QVector<Row>& rows, const QString& header);
+    void initDataEmpty(const QString& header); // one row, without a key, that says there is nothing to show
+    void clear();                              // the header stays
+    void UpdateData(const QModelIndex& first, const QModelIndex& last);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -32,6 +35,8 @@ class ProxyModel4List : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void UpdateData(const QModelIndex& first, const QModelIndex& last); // indexes of the source model
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;

@@ -3,6 +3,7 @@
 
 #include "data/ClipboardDocument.h"
 #include "data/EventParse.h"
+#include "data/TerminalChanges.h"
 #include "models/CimConfTreeModel.h"
 #include "ZevCliMod.h"
 #include "ZevPassport.h"
@@ -129,7 +130,7 @@ private:
     bool MergeContent(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements);
     bool FetchContent(myCimNode* object);
     bool LoadContainersOf(const QList<QPersistentModelIndex>& indexes);
-    bool LoadContainerOfKey(const QString& key);
+    myCimNode* ContainerOfKey(const QString& key) const;
     void ExplandSelect(bool expand);
     void ExplandAll();
     void CollapseAll();
@@ -206,6 +207,8 @@ private:
 
     void RefillPassport();
     void UpdateZevPassport(const QModelIndex& index);
+    void UpdateZevPassportMeas(const QString& key);
+    void RefillAfterEvents();
     void ShowInPassport(const Nodes& nodes);
     void ClearPassport();
     bool ShowNewObject(myCimNode* node, QStringList& noEditable);
@@ -218,19 +221,20 @@ private:
     void PrepareSubParam(int locId);
 
     bool HasEdits() const { return m_isAdding || m_isEdited; }
-    bool HoldsEdits(const myCimNode* node) const;
+
     void SaveCancelEnable(bool edit);
     void AddDelEnable(bool enable);
     void LeaveEditMode();
     void DropEdits();
     void SaveEdits();
+    bool MaySave(ChangeSet& values);
     bool Send(const ChangeSet& changes, bool editWording = false);
 
     void AddSubMenuToCreateMenu(const QString& title, const QStringList& items);
     void AddCreateEntry(QMenu* menu, const QString& text, const QString& classAndCount);
     void CheckEnabledCreateMenu(const QModelIndex& index);
     void SetVisibleAddActGroup(QActionGroup* group, bool visible);
-    bool CheckEquipmAtContainer(myCimNode* node, QStringList& items);
+    bool CheckEquipmAtContainer(const QStringList& keys, const QString& regionKey, QStringList& items);
 
     QMap<QString, QWidget*> m_tabsByTitle;
     QString m_currentTabTitle;
@@ -258,6 +262,8 @@ public:
     TQRData* changeRecord(CTQArray& table, TQRData* draft, const TEventNciParse& event, bool flag,
                           const QString& first, const QString& second);
 
+    void AddPowerTransfEndByEvent(const TEventNciParse& event, TQRData* record);
+
 private:
     void PrepareSubEvent();
     void ApplyEvent(const TEventNciParse& event);
@@ -274,6 +280,8 @@ private:
     bool CheckExistEquipmCont(const QString& key, const TEventNciParse& event, int position);
 
     myCimNode* OpenContainer(const QString& key) const;
+    bool HoldsShownObject(const myCimNode* node) const;
+    void DelRecAndNodeByNci(const TEventNciParse& event, const CTQArray& table);
     void FetchNewcomer(const QString& parentKey);
     void PlaceReferrers(const TEventNciParse& event);
     void AddNodeByEvent(const QString& key);
@@ -334,6 +342,7 @@ private:
                                   QString& terminalKey);
     void KeepPending(const ClipElement& document, const QModelIndex& target, bool drop);
     void FinishPending(const QModelIndex& target, const QString& terminalKey, bool withTopology);
+    std::optional<ClipElement> Rewritten(const ClipElement& document);
     void ClearDragState();
 
     bool LoadTerminals(myCimNode* node);
@@ -352,8 +361,10 @@ private:
     bool m_dropPending = false; // the open question belongs to a drop, not to a paste
     ClipElement m_dropXml;      // the move that waits for an answer
     bool m_dropToTop = false;
+    bool m_cutPending = false; // that move is the cut which is on the clipboard
     QStringList m_keysWithTerminals;
     QString m_askedTerminal;
+    TerminalJoins m_terminalJoins;
     CPopSelectObject* m_popSelectObject = nullptr;
     CPopSelectTerminal* m_popSelectTerminal;
     CPopAskTopologyDragDrop* m_popAskTopology;

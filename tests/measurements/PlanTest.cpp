@@ -1,6 +1,8 @@
 // What is planned and created, and when OK is on.
 #include "Planner.h"
 
+#include "models/CimMeasTreeBuilding.h"
+
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -221,6 +223,46 @@ TEST_F(Plan, LogFillsItsViewAndClipsNothingAtFirstShowing)
                     view->columnWidth(column) >=
                         static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
             << column;
+}
+
+TEST_F(Plan, LogKeepsItsCurrentRowUntilTheNextRebuild)
+{
+    planner.open("ПС Северная");
+    planner.reload();
+    auto* view = planner.child<QTreeView>("tV_Log");
+    const int last = view->model()->columnCount() - 1;
+    const auto number = [&] { return view->currentIndex().siblingAtColumn(last).data().toString(); };
+    EXPECT_EQ(number(), "6");
+
+    view->sortByColumn(last, Qt::DescendingOrder);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    planner.click("toolBut_Meas");
+    planner.click("toolBut_Log");
+    EXPECT_EQ(number(), "13");
+    planner.reload();
+    EXPECT_EQ(number(), "6");
+}
+
+TEST_F(Plan, FolderIsOpenWhileExpanded)
+{
+    planner.open("ПС Северная");
+    auto* view = planner.child<QTreeView>("tV_Meas");
+    const QModelIndex group = view->model()->index(0, 0);
+    for (const bool expanded : {true, false}) {
+        view->setExpanded(group, expanded);
+        EXPECT_EQ(group.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
+                  QIcon(expanded ? ":/OpenFolder" : ":/ClosedFolder").pixmap(16).toImage());
+    }
+}
+
+TEST_F(Plan, OffersNothingWhereNoClassCanStand)
+{
+    EXPECT_FALSE(InitTreeCimMeas(desk.window(), "Breaker"));
+    planner.open("ПС Северная");
+    planner.open("ПС Северная/110 кВ/Ячейка 1/В-1");
+    EXPECT_EQ(planner.candidates(), QStringList());
+    planner.reload();
+    EXPECT_EQ(planner.counts(), "Новых устройств: 0, новых сигналов: 0");
 }
 
 TEST(OwnNeeds, TypesNeverGoToAnOrdinaryTransformer)

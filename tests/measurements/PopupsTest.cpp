@@ -1,6 +1,7 @@
 // The small popups on their own, and the icons.
 #include "dialogs/popAskTopologyDragDrop.h"
 #include "dialogs/popMessageBoxErrors.h"
+#include "dialogs/popSelectRTU.h"
 #include "dialogs/popSelectTerminal.h"
 #include "Rig.h"
 
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -78,6 +80,28 @@ TEST(Questions, TerminalIsTheChosenOneAndTheTargetFollowsItsRow)
     Press(question, QDialogButtonBox::Ok);
     EXPECT_EQ(ok.last().at(0).toModelIndex().data().toString(), "В-2");
     EXPECT_EQ(ok.last().at(1).toString(), "second");
+}
+
+TEST(RTUChooser, GivesNoChoiceFromAnEmptyOrClearedList)
+{
+    CTQArray rtus;
+    rtus.AddFields({{"KeyLink", fldChar}, {"name_", fldMemo}});
+    rtus.SetKeys({"KeyLink"});
+    CPopSelectRTU chooser(nullptr);
+    const auto* list = chooser.findChild<QTableView*>();
+    QString key, name;
+    chooser.SetModel(rtus, {});
+    EXPECT_EQ(list->currentIndex().data().toString(), "Нет данных для просмотра");
+    EXPECT_FALSE(chooser.GetSelectedValue(&key, &name));
+
+    rtus.Add({{"KeyLink", "K"}, {"name_", "КП, шкаф 1"}});
+    chooser.SetModel(rtus, "K");
+    EXPECT_EQ(list->currentIndex().data(Qt::UserRole).toString(), "K,КП, шкаф 1");
+    EXPECT_TRUE(chooser.GetSelectedValue(&key, &name));
+
+    chooser.Clear();
+    EXPECT_FALSE(chooser.GetSelectedValue(&key, &name));
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Наименование");
 }
 
 TEST(ErrorList, StartsFoldedEachTime)

@@ -86,10 +86,11 @@ TEST_F(Clipboard, KeysCopyABayAndEachPasteGetsAName)
 
 TEST_F(Clipboard, ACopiedSubstationIsJoinedAsItsSourceAndSharesNothingWithIt)
 {
-    ASSERT_TRUE(rig.Write({"update Equipment Q_N2; normalyInService=0"}));
+    ASSERT_TRUE(rig.Write(
+        {"update Equipment Q_N2; normalyInService=0", "update Terminal Q_N3_T1; sequencenumber=3"}));
     carry(copy, {"ПС Северная"}, "Западные сети");
     EXPECT_EQ(nodes(true),
-              (QStringList{"1 СШ:1 В-2:1 ШР-1:1", "В-1:1 ШР-1:2", "В-1:2", "В-2:2 Т-1:2", "В-3:1 Т-1:1"}));
+              (QStringList{"1 СШ:1 В-2:1 ШР-1:1", "В-1:1 ШР-1:2", "В-1:2", "В-2:2 Т-1:2", "В-3:3 Т-1:1"}));
     EXPECT_EQ(
         rig.Query(
             "SELECT count(*) FROM Terminal WHERE length(KeyLink) = 32 AND ConnectivityNodeKey LIKE 'CN_%'"),
@@ -184,6 +185,23 @@ TEST_F(Clipboard, TheTopologyQuestionDecidesAboutTheOuterLinks)
     desk.answerDialog(askTopology, true);
     EXPECT_EQ(nodes(false), (QStringList{"1 СШ:1", "В-1:1 ШР-1:2", "В-2:1 ШР-1:1", "В-3:1 Т-1:1",
                                          "В-Ю1:1 Участок 1:2", "Т-1:2", "Участок 1:1"}));
+}
+
+TEST_F(Clipboard, LinksAreCutAroundWhatTheBayHoldsAtTheAnswer)
+{
+    desk.drag({bay1}, "ПС Южная/110 кВ");
+    ASSERT_TRUE(rig.Write({"update Equipment Q_N1; EquipmentContainerKey=BAY_N2"}));
+    Rig::Settle();
+    desk.dialog(askTopology)->findChild<QRadioButton*>("rB_Without")->click();
+    desk.answerDialog(askTopology, true);
+    EXPECT_EQ(nodes(false).filter("ШР-1"), QStringList());
+    EXPECT_TRUE(nodes(false).contains("В-1:2 Участок 1:1"));
+}
+
+TEST_F(Clipboard, AnObjectThatIsAlreadyThereDoesNotHoldTheOthersBack)
+{
+    desk.drag({breaker2, breaker1}, bay2);
+    EXPECT_EQ(desk.rowsIn(bay2), "В-1, В-2");
 }
 
 TEST_F(Clipboard, MovedMeasurementsTakeATerminalOfTheirNewEquipment)

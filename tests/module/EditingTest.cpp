@@ -255,6 +255,30 @@ TEST_F(Editing, TheAnswerDeletesWhatWasAskedAboutAndSparesAnEdit)
     EXPECT_EQ(nameOf("Q_N1"), "");
 }
 
+TEST_F(Editing, ADeletionGoesByWhereObjectsAreAtTheAnswer)
+{
+    desk.selectAll({"ПС Северная/110 кВ/1 СШ", bay2, "Городской район"});
+    desk.trigger("Удалить");
+    ASSERT_TRUE(rig.Write({"update Equipment BUS_N110; EquipmentContainerKey=VL_S110"}));
+    Rig::Settle();
+    ASSERT_TRUE(rig.Write({"update Equipment Q_N2; EquipmentContainerKey=BAY_N1",
+                           "update Substation S_SOUTH; RegionKey=R_WEST"}));
+    desk.answer(true);
+    EXPECT_EQ(nameOf("BUS_N110") + nameOf("BAY_N2") + nameOf("R_CITY"), "");
+    EXPECT_EQ(desk.rowsIn(bay1), "В-1, В-2, ШР-1");
+    EXPECT_EQ(desk.objectsIn("Западные сети"), "ПС Южная");
+}
+
+TEST_F(Editing, DeletingTheLastShownRowEndsHideMode)
+{
+    desk.select(breaker2);
+    desk.trigger("Скрыть вышестоящие объекты");
+    desk.trigger("Удалить");
+    desk.answer(true);
+    EXPECT_EQ(desk.current(), "Ячейка 2");
+    EXPECT_FALSE(desk.tree()->rootIndex().isValid());
+}
+
 TEST_F(Editing, AFailedDeletionLeavesTheObjectsAndNothingPending)
 {
     desk.select(breaker1);

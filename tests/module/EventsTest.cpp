@@ -90,6 +90,31 @@ TEST_F(Events, ThePassportFollowsOnlyItsOwnObjectAndNeverOverwritesAnEdit)
     EXPECT_EQ(nameOf("Q_N1"), "Моё имя");
 }
 
+TEST_F(Events, TheSelectionFollowsIntoAnUnopenedContainerOrTheLostEditIsReported)
+{
+    desk.select(breaker1);
+    write({"update Equipment Q_N1; EquipmentContainerKey=BAY_S1"});
+    EXPECT_EQ(desk.selection(), "В-1");
+
+    Desk other(rig);
+    other.select("ПС Южная/110 кВ/Ячейка 1/В-1");
+    other.rename("Моё имя");
+    other.link().FailNext("RecByKeyLink", Fault::Refused);
+    write({"update Equipment Q_N1; EquipmentContainerKey=BAY_N1"});
+    EXPECT_EQ(other.message(), saveError);
+}
+
+TEST_F(Events, AnEditSurvivesADetourThroughAnUnopenedContainer)
+{
+    desk.select(breaker1);
+    desk.rename("Моё имя");
+    ASSERT_TRUE(rig.Write({"update Equipment Q_N1; EquipmentContainerKey=BAY_S1"}));
+    write({"update Bay BAY_S1; VoltageLevelKey=VL_N110"});
+    desk.save();
+    EXPECT_EQ(nameOf("Q_N1"), "Моё имя");
+    ExpectInStep(desk, rig);
+}
+
 TEST_F(Events, DeletingTheEditedObjectDropsTheEditAndMovesOn)
 {
     desk.select(breaker2);
@@ -119,8 +144,7 @@ TEST_F(Events, ANewcomerThatCannotBeFetchedComesWithTheNextLoad)
     desk.open("ПС Южная");
     desk.link().FailNext("NestedItems", Fault::Refused);
     write({"update Bay BAY_N1; VoltageLevelKey=VL_S110"});
-    desk.select("ПС Южная");
-    desk.trigger(copy);
+    desk.trigger(expandAll);
     EXPECT_TRUE(desk.model().NodeByKey("I_N1"));
     ExpectInStep(desk, rig);
 }

@@ -40,6 +40,48 @@ TEST_F(Terminals, ANodeThatSomebodyJoinsBeforeTheSaveStays)
     EXPECT_EQ(nodeOf("Q_N1_T1") + nodeOf("QS_N1_T2") + nodeOf("Q_S1_T2"), "-CN_BAY1CN_BAY1");
 }
 
+TEST_F(Terminals, ADisconnectionLeavesAloneWhatOthersDidToTheNeighbour)
+{
+    desk.select(breaker1);
+    disconnect("Q_N1_T1");
+    disconnect("Q_N1_T2");
+    ASSERT_TRUE(
+        rig.Write({"update Terminal QS_N1_T2; ConnectivityNodeKey=CN_HV", "delete ACLineSegment SEG_1",
+                   "delete Equipment SEG_1", "delete IdentifiedObject SEG_1"}));
+    desk.save();
+    EXPECT_EQ(nodeOf("Q_N1_T1") + nodeOf("Q_N1_T2") + nodeOf("QS_N1_T2"), "--CN_HV");
+}
+
+TEST_F(Terminals, AConnectionFollowsTheChosenTerminalUntilTheSave)
+{
+    desk.select("ПС Северная/ТСН 0,4 кВ");
+    const auto connectTo = [&](const QString& terminal, const QStringList& meanwhile) {
+        ClickOnTerminal(desk, "TSN_T1", "toolBut_connect");
+        if (!desk.message().isEmpty())
+            desk.answer(true);
+        EXPECT_TRUE(ChooseTerminal(desk, terminal));
+        EXPECT_TRUE(rig.Write(meanwhile));
+    };
+    connectTo("Q_N3_T2", {"update Terminal Q_N3_T2; ConnectivityNodeKey=CN_LV"});
+    desk.save();
+    EXPECT_EQ(nodeOf("TSN_T1") + nodeOf("Q_N3_T2"), "CN_LVCN_LV");
+
+    connectTo("T1_T1", {"update Terminal T1_T1; ConnectivityNodeKey=",
+                        "update Terminal Q_N3_T2; ConnectivityNodeKey="});
+    desk.save();
+    EXPECT_EQ(nodeOf("TSN_T1").size(), 32);
+    EXPECT_EQ(nodeOf("TSN_T1"), nodeOf("T1_T1"));
+
+    connectTo("Q_N3_T2", {});
+    connectTo("Q_N3_T1", {"delete Terminal Q_N3_T1"});
+    desk.save();
+    EXPECT_TRUE(desk.window().IsEdit());
+    connectTo("T1_T1", {});
+    desk.save();
+    EXPECT_FALSE(desk.window().IsEdit());
+    EXPECT_EQ(nodeOf("Q_N3_T2"), "-");
+}
+
 TEST_F(Terminals, TheAnswerActsOnTheTerminalAskedAbout)
 {
     desk.select(breaker1);

@@ -89,19 +89,35 @@ void CZevCimConfig::KeepPending(const ClipElement& document, const QModelIndex& 
 {
     m_dropXml = document;
     m_dropPending = drop;
+    m_cutPending = !drop;
     m_dropToTop = !target.isValid();
 }
 
 void CZevCimConfig::FinishPending(const QModelIndex& target, const QString& terminalKey, bool withTopology)
 {
     const ClipElement document = std::exchange(m_dropXml, {});
-    const bool drop = std::exchange(m_dropPending, false);
+    m_dropPending = false;
     const bool targetIsGone = !target.isValid() && !m_dropToTop;
     if (document.children.empty() || targetIsGone)
         return;
-    ParseUpLevelXml(document, target, false, terminalKey, withTopology);
-    if (!drop)
+
+    // Links are cut around what the objects hold by now, not around what they held when the drag began.
+    const QPersistentModelIndex place = target;
+    if (const auto present = withTopology ? document : Rewritten(document))
+        ParseUpLevelXml(*present, place, false, terminalKey, withTopology);
+    else
+        ShowSaveError();
+    if (m_cutPending)
         FinishCut();
+}
+
+std::optional<ClipElement> CZevCimConfig::Rewritten(const ClipElement& document)
+{
+    QModelIndexList indexes;
+    for (const ClipElement& element : document.children)
+        indexes << m_model->GetIndex(m_model->NodeByKey(element["KeyLink"]));
+    const auto xml = indexes.contains({}) ? std::nullopt : WriteDocument(indexes, true, false);
+    return xml ? std::optional(ParseClipboardXml(*xml)) : std::nullopt;
 }
 
 void CZevCimConfig::OnAskTopologyDragDrop_SignOK(QModelIndex indPar, bool withTopology)

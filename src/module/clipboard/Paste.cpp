@@ -17,6 +17,12 @@ void CZevCimConfig::onDataChanged_clipboard()
     const QByteArray payload = mime->data(cimListFormat);
     m_clipboardFlag = payload.startsWith('1');
     m_clipboardXml = ParseClipboardXml(PayloadXml(payload));
+    m_cutPending = false;
+    // The cut has been pasted, in this window or in another.
+    if (payload == "0") {
+        m_model->cutKeys.clear();
+        ui->tV_CimConfig->viewport()->update();
+    }
     if (m_clipboardFlag) {
         m_copyCounter = 0;
         m_lastPasteTargetKey.clear();
@@ -71,12 +77,13 @@ bool CZevCimConfig::CanPaste(const ClipElement& document, const QModelIndex& tar
            std::all_of(document.children.begin(), document.children.end(), fits);
 }
 
+// Whether a move would leave every object where it is.
 bool CZevCimConfig::CheckIsParent(const ClipElement& document, const QModelIndex& target) const
 {
-    QString key;
-    GetTopTableName(*this, document, &key);
-    const QModelIndex top = m_model->GetIndex(m_model->NodeByKey(key));
-    return top.isValid() && (top == target || top.parent() == target);
+    return std::all_of(document.children.begin(), document.children.end(), [&](const ClipElement& element) {
+        const QModelIndex index = m_model->GetIndex(m_model->NodeByKey(element["KeyLink"]));
+        return index.isValid() && (index == target || index.parent() == target);
+    });
 }
 
 void CZevCimConfig::ExecActPaste(const QPersistentModelIndex& target, bool withTopology)
@@ -106,11 +113,7 @@ void CZevCimConfig::ExecActPaste(const QPersistentModelIndex& target, bool withT
 
 void CZevCimConfig::FinishCut()
 {
-    m_model->cutKeys.clear();
-    ui->tV_CimConfig->viewport()->update();
-    // A copy may have been made while the move waited for an answer.
-    if (!m_clipboardFlag)
-        m_clipboard->setMimeData(MakeMimeData(false, {}));
+    m_clipboard->setMimeData(MakeMimeData(false, {}));
 }
 
 void CZevCimConfig::ParseUpLevelXml(const ClipElement& document, const QModelIndex& target, bool copy,

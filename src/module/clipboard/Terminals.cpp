@@ -1,7 +1,6 @@
 // The commands of the terminal page. They record changes in the passport; the save sends them.
 #include "module/CZevCimConfig.h"
 
-#include "data/TerminalChanges.h"
 #include "PopSelectObject.h"
 #include "ui_ZevCimConfig.h"
 
@@ -149,6 +148,9 @@ void CZevCimConfig::onEquipmTerminalSelected()
         ShowSaveError();
         return;
     }
+    m_terminalJoins.insert(
+        m_askedTerminal,
+        {chosen, equipment.first(), m_Terminal.Text(m_Terminal.Find(chosen), "ConnectivityNodeKey")});
     WriteNodeValue(m_passport, row, RowNode(row)->valueText.section(',', 0, 0));
 }
 
@@ -172,6 +174,7 @@ void CZevCimConfig::confirmDisconnectTerm(QAbstractButton* button)
     if (nodeKey.isEmpty() || !WriteNodeValue(m_passport, row, "(нет)"))
         return;
     m_passport.DeleteChildsTerminal(row);
+    m_terminalJoins.remove(m_askedTerminal);
 
     // A node that joins nothing any more goes, and releases its last terminal.
     const auto staying = PendingTerminalsOn(*this, m_passport.GetNewValuesFull(), nodeKey);

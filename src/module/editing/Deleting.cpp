@@ -1,6 +1,20 @@
 // Deletes objects with all that they hold. The tree changes only once the server has agreed.
 #include "module/CZevCimConfig.h"
 
+namespace {
+
+// The keys of the objects directly below the node, in folders or not.
+QStringList KeysBelow(const myCimNode* node)
+{
+    QStringList keys;
+    if (node)
+        for (const auto& child : node->children)
+            keys << (child->record ? QStringList{child->Key()} : KeysBelow(child.get()));
+    return keys;
+}
+
+} // namespace
+
 void CZevCimConfig::ExecActDel()
 {
     const QModelIndexList selected = SelectedIndexes();
@@ -10,11 +24,7 @@ void CZevCimConfig::ExecActDel()
     m_keysToDelete.clear();
     for (const QModelIndex& index : selected) {
         const myCimNode* node = m_model->GetNode(index);
-        if (node->record)
-            m_keysToDelete << node->Key();
-        else
-            for (const auto& child : node->children)
-                m_keysToDelete << child->Key();
+        m_keysToDelete << (node->record ? QStringList{node->Key()} : KeysBelow(node));
     }
 
     const myCimNode* first = m_model->GetNode(selected.first());
@@ -29,41 +39,51 @@ void CZevCimConfig::ExecActDel()
 void CZevCimConfig::confirmDel(QAbstractButton* clickedButton)
 {
     const QStringList keys = std::exchange(m_keysToDelete, {});
-    const Nodes nodes = NodesOfKeys(keys);
-    if (!Accepted(clickedButton) || nodes.empty())
+    if (!Accepted(clickedButton))
         return;
 
-    QStringList items;
+    QStringList deleted;
     ChangeSet changes;
-    const auto collect = [&](myCimNode* node) { return CheckEquipmAtContainer(node, items); };
     const auto prepare = [&](const QString& item) {
         return PrepareDelRec(changes, item.section(',', 0, -2), item.section(',', -1));
     };
-    if (!std::all_of(nodes.begin(), nodes.end(), collect) ||
-        !std::all_of(items.begin(), items.end(), prepare)) {
+    if (!CheckEquipmAtContainer(keys, {}, deleted) || !std::all_of(deleted.begin(), deleted.end(), prepare)) {
         ShowSaveError();
         return;
     }
-    if (!Send(changes))
+    if (deleted.isEmpty() || !Send(changes))
         return;
 
+    // Containers go first and take their content along. A region may still show something that has left it,
+    // so it waits for its event.
     const SelectionHold hold(this);
-    for (const QString& key : keys)
-        if (myCimNode* node = m_model->NodeByKey(key))
+    for (auto item = deleted.crbegin(); item != deleted.crend(); ++item)
+        if (myCimNode* node = m_model->NodeByKey(item->section(',', 0, -2)); node && !node->isRegion)
             ForgetObject(node);
 }
 
-// Lists "key,class" for the object and all that it holds; the server is asked for what is not loaded.
-bool CZevCimConfig::CheckEquipmAtContainer(myCimNode* node, QStringList& items)
+// Lists "key,class" for those of the objects that still exist, and for all they hold, content first. The
+// server is asked even about what is loaded: the events that wait may have taken something out of it.
+bool CZevCimConfig::CheckEquipmAtContainer(const QStringList& keys, const QString& regionKey,
+                                           QStringList& items)
 {
-    if (node->unsaved)
-        return true;
-    if (!AddEquipmAndMeasForPSR(m_model->GetIndex(node), &items, false))
+    CTQArray objects;
+    if (!keys.isEmpty() && !RequestTable(m_session, "RecByKeyLink", keys.join(',').toUtf8(), objects))
         return false;
-    for (const auto& child : node->children)
-        if (!CheckEquipmAtContainer(child.get(), items))
+    for (TQRData* object : objects.Records()) {
+        const QString key = objects.Text(object, "KeyLink");
+        const QString className = objects.Text(object, "ClassName");
+        if (!regionKey.isEmpty() && objects.Text(object, "RegionKey") != regionKey)
+            continue;
+
+        const bool region = SameName(className, "Region");
+        const bool listed =
+            region || ItIsMeas(className)
+                ? CheckEquipmAtContainer(KeysBelow(m_model->NodeByKey(key)), region ? key : "", items)
+                : CollectContent(key, items);
+        if (!listed)
             return false;
-    if (node->record)
-        items << node->Key() + ',' + node->Class();
+        items << key + ',' + className;
+    }
     return true;
 }

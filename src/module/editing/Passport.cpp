@@ -16,11 +16,20 @@ const QString assetPage = "Паспортные данные";
 // Brings the passport up to date with the server, but never over unsaved edits.
 void CZevCimConfig::RefillPassport()
 {
-    if (HasEdits())
-        return;
-    ShowSelection();
-    if (m_passportKeys.size() == 1 && CheckAgregatedMeas(m_Measurement.Find(m_passportKeys.first()),
-                                                         m_Measurement, m_MeasurementArchGroup, nullptr))
+    if (!HasEdits())
+        ShowSelection();
+}
+
+void CZevCimConfig::RefillAfterEvents()
+{
+    RefillPassport();
+    if (!HasEdits() && m_passportKeys.size() == 1)
+        UpdateZevPassportMeas(m_passportKeys.first());
+}
+
+void CZevCimConfig::UpdateZevPassportMeas(const QString& key)
+{
+    if (CheckAgregatedMeas(m_Measurement.Find(key), m_Measurement, m_MeasurementArchGroup, nullptr))
         ProtectFields({"Measurement.RemoteUnitKey", "Measurement.primaryLocId", "Measurement.UnitKey",
                        "Measurement.PSRKey", "Measurement.TerminalKey",
                        "Measurement.MeasurementArchGroupKey"});
@@ -47,9 +56,14 @@ void CZevCimConfig::ShowInPassport(const Nodes& nodes)
     const bool oneClass = std::all_of(nodes.begin(), nodes.end(),
                                       [&](const myCimNode* node) { return node->Class() == className; });
     emit resizePassp();
-    if (!first || !oneClass || !first->record) {
+    if (!oneClass) {
+        m_passport.ClearPassport();
+        m_passportKeys.clear();
+        return;
+    }
+    if (!first || !first->record) {
         ClearPassport();
-        if (first && oneClass)
+        if (first)
             m_passport.SetDeclare(first->label, int(first->children.size()), tr("Наименование"));
         return;
     }

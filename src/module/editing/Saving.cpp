@@ -2,7 +2,6 @@
 #include "module/CZevCimConfig.h"
 
 #include "data/EditChanges.h"
-#include "data/TerminalChanges.h"
 #include "dialogs/popMessageBoxErrors.h"
 
 #include <QAction>
@@ -30,13 +29,6 @@ void CZevCimConfig::onPasspChanged()
     m_isEdited = !m_isAdding;
     if (!IsEdit())
         SaveCancelEnable(true);
-}
-
-bool CZevCimConfig::HoldsEdits(const myCimNode* node) const
-{
-    const Nodes edited = HasEdits() ? NodesOfKeys(m_passportKeys) : Nodes();
-    return std::any_of(edited.begin(), edited.end(),
-                       [node](const myCimNode* one) { return one->IsWithin(node); });
 }
 
 void CZevCimConfig::confirmSave(QAbstractButton* clickedButton)
@@ -69,18 +61,10 @@ void CZevCimConfig::SaveEdits()
     ChangeSet values = m_passport.GetNewValuesFull();
     if (m_editedAsGroup)
         values = ForEachObject(values, m_passportKeys);
-    if (const QStringList errors = SaveErrors(*this, values, m_isAdding, m_editedAsGroup);
-        !errors.isEmpty()) {
-        m_saveRefused = true;
-        m_popErrors->Init(
-            tr("Невозможно выполнить сохранение, так как свойства одного или нескольких объектов "
-               "не заполнены или содержат ошибки"),
-            errors);
-        m_popErrors->show();
+    m_saveRefused = !MaySave(values);
+    if (m_saveRefused)
         return;
-    }
 
-    KeepNodesInUse(*this, values, m_passport.CurrentKey());
     const ChangeSet changes = Flagged(values, m_isAdding);
     if (const CTQArray* nodes = changes.Find("ConnectivityNode"); nodes && !m_isAdding)
         for (TQRData* node : nodes->Records())
@@ -98,6 +82,29 @@ void CZevCimConfig::SaveEdits()
     LeaveEditMode();
 }
 
+// When it says no, the user has been told why and the edits stay.
+bool CZevCimConfig::MaySave(ChangeSet& values)
+{
+    if (const QStringList errors = SaveErrors(*this, values, m_isAdding, m_editedAsGroup);
+        !errors.isEmpty()) {
+        m_popErrors->Init(
+            tr("Невозможно выполнить сохранение, так как свойства одного или нескольких объектов "
+               "не заполнены или содержат ошибки"),
+            errors);
+        m_popErrors->show();
+        return false;
+    }
+    const Rebase rebase =
+        m_isAdding ? Rebase::Done
+                   : RebaseTerminalChanges(*this, values, m_passport.CurrentKey(), m_terminalJoins);
+    if (rebase == Rebase::ServerFailed)
+        ShowSaveError();
+    else if (rebase == Rebase::TerminalGone)
+        onSignMessage(
+            tr("Терминал, выбранный для соединения, удалён. Выберите другой или отсоедините терминал."));
+    return rebase == Rebase::Done;
+}
+
 void CZevCimConfig::DropEdits()
 {
     myCimNode* added = m_model->NodeByKey(m_addedKey);
@@ -112,6 +119,7 @@ void CZevCimConfig::LeaveEditMode()
     m_isAdding = m_isEdited = m_newObjectInPassp = false;
     m_addedKey.clear();
     m_newKeys.clear();
+    m_terminalJoins.clear();
     m_passport.editState = 0;
     SaveCancelEnable(false);
 }

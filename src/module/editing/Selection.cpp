@@ -142,6 +142,10 @@ void CZevCimConfig::RepairSelection(const QStringList& ancestorKeys)
         ui->tV_CimConfig->selectionModel()->setCurrentIndex(
             CurrentIndex().isValid() ? CurrentIndex() : anchor, QItemSelectionModel::ClearAndSelect);
     }
+    const QModelIndex shownRoot = ui->tV_CimConfig->rootIndex();
+    if (!shownRoot.isValid() ||
+        !m_model->GetNode(CurrentIndex().parent())->IsWithin(m_model->GetNode(shownRoot)))
+        ShowUpperLevels();
     m_refillTimer.start();
 }
 

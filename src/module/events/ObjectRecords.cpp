@@ -16,8 +16,7 @@ bool IsTracked(const CimStore& store, const QString& className)
 void CZevCimConfig::ApplyObjectEvent(const TEventNciParse& event, const ObjectEvents& kind)
 {
     if (event.code == nciDeleted) {
-        if ((this->*kind.table).Find(event.uuid))
-            DeleteNodeByEvent(event.uuid);
+        DelRecAndNodeByNci(event, this->*kind.table);
         return;
     }
 
@@ -29,6 +28,12 @@ void CZevCimConfig::ApplyObjectEvent(const TEventNciParse& event, const ObjectEv
         AddObjectByEvent(event, kind);
     else
         ChangeObjectByEvent(event, kind);
+}
+
+void CZevCimConfig::DelRecAndNodeByNci(const TEventNciParse& event, const CTQArray& table)
+{
+    if (table.Find(event.uuid))
+        DeleteNodeByEvent(event.uuid);
 }
 
 TQRData* CZevCimConfig::WriteObjectRecord(const TEventNciParse& event, const ObjectEvents& kind)
@@ -56,6 +61,12 @@ void CZevCimConfig::AddObjectByEvent(const TEventNciParse& event, const ObjectEv
     if (known)
         MoveByEvent(event.uuid, table.Text(record, kind.storedParentField));
     else
+        AddNodeByEvent(event.uuid);
+}
+
+void CZevCimConfig::AddPowerTransfEndByEvent(const TEventNciParse& event, TQRData* record)
+{
+    if (AddKeyLinkIncomplete(event.uuid, record, m_PowerTransformerEnd))
         AddNodeByEvent(event.uuid);
 }
 

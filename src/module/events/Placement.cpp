@@ -2,6 +2,8 @@
 // record exactly while it has a node, and it has a node while its container has one.
 #include "module/CZevCimConfig.h"
 
+#include "ui_ZevCimConfig.h"
+
 // The node of an object whose content the window holds.
 myCimNode* CZevCimConfig::OpenContainer(const QString& key) const
 {
@@ -20,18 +22,31 @@ void CZevCimConfig::FetchNewcomer(const QString& parentKey)
     myCimNode* parent = OpenContainer(parentKey);
     if (!parent || FetchContent(parent))
         return;
-    // Whoever needs the whole of the line or substation next will ask again.
-    if (myCimNode* container = IsLineOrSubstation(parent->Class()) ? parent : parent->Container())
+    // The line or substation closes, so that it does not pass for complete and its next use asks again.
+    if (myCimNode* container = IsLineOrSubstation(parent->Class()) ? parent : parent->Container()) {
         container->loaded = false;
+        ui->tV_CimConfig->collapse(m_model->GetIndex(container));
+    }
+}
+
+bool CZevCimConfig::HoldsShownObject(const myCimNode* node) const
+{
+    const Nodes shown = NodesOfKeys(m_passportKeys);
+    return std::any_of(shown.begin(), shown.end(),
+                       [node](const myCimNode* one) { return one->IsWithin(node); });
 }
 
 void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
 {
     myCimNode* node = m_model->NodeByKey(key);
     if (node && node->Container()) {
-        // An object that is being edited is followed even into what is not loaded.
-        if (!m_model->NodeByKey(newParentKey) && HoldsEdits(node))
-            LoadContainerOfKey(newParentKey);
+        // The selected object is followed even into what is not loaded. If it cannot be, its edits go with
+        // it.
+        if (!m_model->NodeByKey(newParentKey) && HoldsShownObject(node)) {
+            myCimNode* container = ContainerOfKey(key);
+            if (!(container && FetchContent(container)) && HasEdits())
+                ShowSaveError();
+        }
         AddEquipmAndMeasForPSR(m_model->GetIndex(m_model->NodeByKey(newParentKey)), nullptr, false);
     }
     PlaceObject(key);

@@ -34,7 +34,7 @@ CZevCimConfig::CZevCimConfig(CZevCliApp* app)
     for (QTreeView* view : {ui->tV_Prop, ui->tV_Terminals, ui->tV_Asset})
         view->viewport()->installEventFilter(this);
     m_refillTimer.setSingleShot(true);
-    m_refillTimer.callOnTimeout(this, &CZevCimConfig::RefillPassport);
+    m_refillTimer.callOnTimeout(this, &CZevCimConfig::RefillAfterEvents);
 
     SetUpTreeFrame();
     CreateContextMenu();

@@ -10,17 +10,11 @@ bool CZevCimConfig::AddEquipmAndMeasForPSR(const QModelIndex& index, QStringList
     myCimNode* node = m_model->GetNode(index);
     if (node->loaded)
         return true;
-    if (usePreloaded && !keyList && m_psrPreloadKey == node->Key())
+    if (keyList)
+        return CollectContent(node->Key(), *keyList);
+    if (usePreloaded && m_psrPreloadKey == node->Key())
         return MergeContent(node, m_psrPreloadEquipment, m_psrPreloadMeasurements);
-    if (!keyList)
-        return FetchContent(node);
-
-    CTQArray equipment, measurements;
-    if (!FillEquipmentAndMeas(m_session, equipment, measurements, node->Key()))
-        return false;
-    AddMeasurementsFromSrvQuery(measurements, keyList);
-    AddEquipmentsFromSrvQuery(equipment, keyList);
-    return true;
+    return FetchContent(node);
 }
 
 bool CZevCimConfig::FetchContent(myCimNode* object)
@@ -79,9 +73,9 @@ bool CZevCimConfig::LoadContainersOf(const QList<QPersistentModelIndex>& indexes
     });
 }
 
-bool CZevCimConfig::LoadContainerOfKey(const QString& key)
+// The line or substation that holds the object by the server's word; null when that cannot be had.
+myCimNode* CZevCimConfig::ContainerOfKey(const QString& key) const
 {
     QString containerKey;
-    return GetParentLineOrSubstation(key, containerKey) &&
-           AddEquipmAndMeasForPSR(m_model->MatchByKey(containerKey), nullptr, false);
+    return GetParentLineOrSubstation(key, containerKey) ? m_model->NodeByKey(containerKey) : nullptr;
 }

@@ -43,8 +43,9 @@ void CZevCimConfig::FindValue(bool forward)
 
 bool CZevCimConfig::FindKeyLink(const QString& key, QModelIndex& out)
 {
-    if (!m_model->MatchByKey(key).isValid() && LoadContainerOfKey(key))
-        ui->tV_CimConfig->expand(GetParentLineOrSubstationByIndex(m_model->MatchByKey(key)));
+    const myCimNode* container = m_model->MatchByKey(key).isValid() ? nullptr : ContainerOfKey(key);
+    if (AddEquipmAndMeasForPSR(m_model->GetIndex(container), nullptr, false))
+        ui->tV_CimConfig->expand(m_model->GetIndex(container));
     out = m_model->MatchByKey(key);
     return out.isValid();
 }

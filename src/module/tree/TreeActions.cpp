@@ -107,8 +107,12 @@ void CZevCimConfig::GoTo(const QPersistentModelIndex& index)
 
 void CZevCimConfig::OnSetFocusRow(QModelIndex id)
 {
-    if (id.isValid())
-        GoTo(id);
+    if (!id.isValid())
+        return;
+    // A new transformer's windings have to be filled in too.
+    if (m_model->hasChildren(id))
+        ui->tV_CimConfig->expand(id);
+    GoTo(id);
 }
 
 void CZevCimConfig::ChangeToolBarCfg()
