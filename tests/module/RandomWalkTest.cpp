@@ -56,7 +56,7 @@ private:
 
     std::mt19937& m_random;
     Rig m_rig;
-    Desk m_desks[2]{Desk(m_rig, Desk::Plain), Desk(m_rig, Desk::Plain)};
+    Desk m_desks[2]{Desk(m_rig, Desk::WithModelTester), Desk(m_rig, Desk::Plain)};
     Desk* m_desk = nullptr;
 };
 
