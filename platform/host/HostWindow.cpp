@@ -13,7 +13,7 @@ namespace {
 constexpr char moduleName[] = "config";
 constexpr char geometrySetting[] = "window/geometry";
 constexpr char stateSetting[] = "config/state";
-constexpr QSize firstSize(1280, 800);
+constexpr QSize firstSize(1280, 760);
 
 using ModuleEntry = void* (*)(CZevCliApp* app, const char* moduleName);
 

@@ -35,7 +35,7 @@ public:
     using Nodes = std::vector<myCimNode*>;
 
     std::unique_ptr<Ui_ZevCimConfig> ui;
-    QTextCodec* m_codec;
+
     CimConfTreeModel* m_model = nullptr;
     ZevPassport m_passport{false};
 

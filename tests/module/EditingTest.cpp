@@ -2,6 +2,7 @@
 #include "WindowTest.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -92,6 +93,7 @@ TEST_F(Editing, CreateMenuFollowsTheCurrentRow)
     desk.select("ПС Северная");
     EXPECT_EQ(desk.createMenu().filter(QRegExp("/[234]-х обмоточный трансформатор")).size(), 3);
     desk.select("ПС Северная/Т-1");
+    EXPECT_FALSE(desk.child<QMenu>("menuCreate")->isEnabled());
     EXPECT_EQ(desk.createMenu(), QStringList());
     desk.select(breaker1 + "/Ток");
     EXPECT_FALSE(desk.action("Удалить")->isEnabled());

@@ -3,10 +3,17 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 
 const QString transformerCaption = "трансформатор";
+
+// A transformer's windings come with it.
+bool OffersChildren(const CimStore& store, const QString& className)
+{
+    return !SameName(className, "PowerTransformer") && !store.GetChildsAtClassName(className).isEmpty();
+}
 
 } // namespace
 
@@ -33,8 +40,7 @@ void CZevCimConfig::AddEnabledActionsToCreateMenu()
     if (node->isRegion)
         AddCreateEntry(m_menuCreate, tr("Подчиненный регион"), "SubRegion,0");
     QStringList subMenus, actions;
-    // A transformer's windings come with it.
-    if (!SameName(node->Class(), "PowerTransformer"))
+    if (OffersChildren(*this, node->Class()))
         GetSubMenuAndActions(node->Class(), subMenus, actions);
     subMenus.sort();
     QMap<QString, QStringList> itemsByType;
@@ -108,6 +114,13 @@ void CZevCimConfig::ExecActAdd(QString ClassName, int countTerm)
 void CZevCimConfig::CheckEnabledCreateMenu(const QModelIndex& index)
 {
     AddDelEnable(!IsEdit() && !IsMeasurementRow(index));
+
+    // An empty menu would open unseen and swallow the next click.
+    const QString className = index.data(CimClassRole).toString();
+    if (!className.isEmpty() && !SameName(className, "Region") && !OffersChildren(*this, className)) {
+        m_btnCreate->setEnabled(false);
+        m_menuCreate->setEnabled(false);
+    }
 }
 
 void CZevCimConfig::SetVisibleAddActGroup(QActionGroup* group, bool visible)

@@ -7,7 +7,6 @@
 #include "dialogs/popSelectTerminal.h"
 #include "models/TreeBuilding.h"
 #include "ui_ZevCimConfig.h"
-#include "Win1251.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -17,7 +16,7 @@
 
 CZevCimConfig::CZevCimConfig(CZevCliApp* app)
     : CZevCliMod(app), CimTreeOwner(app->Session()), ui(std::make_unique<Ui_ZevCimConfig>()),
-      m_codec(Win1251Codec()), m_clipboard(QGuiApplication::clipboard())
+      m_clipboard(QGuiApplication::clipboard())
 {
     ui->setupUi(this);
     setModuleStyle();
