@@ -25,6 +25,12 @@ myCimNode* FolderOf(myCimNode* object, const QString& caption)
     return object->Append(std::make_unique<myCimNode>(object, caption, nullptr, nullptr));
 }
 
+// Only a damaged answer puts an object inside itself.
+bool IsAtOrAbove(const myCimNode* node, const TQRData* record)
+{
+    return node && (node->record == record || IsAtOrAbove(node->parent, record));
+}
+
 void GetLines(CimStore& store, myCimNode* region)
 {
     for (TQRData* line : store.m_Line.Run(ByParent, region->Key()))
@@ -110,6 +116,8 @@ void GetEquipmsAndMeasurs(CimStore& store, myCimNode* object)
 {
     const QString ownerClass = object->Class();
     for (TQRData* record : store.m_Equipment.Run(ByParent, object->Key())) {
+        if (IsAtOrAbove(object, record))
+            continue;
         const QString caption = store.FolderCaption(store.m_Equipment.Text(record, "ClassName"), ownerClass);
         myCimNode* node = AppendObject(store, FolderOf(object, caption), store.m_Equipment, record);
         if (node->endNumber != 0) {

@@ -139,6 +139,14 @@ TEST_F(Events, VoltagesFollowTheRecords)
     EXPECT_EQ(desk.model().NodeByKey("VL_N10")->row, 0);
 }
 
+TEST_F(Events, AMoveThatTheServerHasAlreadyUndoneLeavesOneNode)
+{
+    desk.open("ПС Северная");
+    ASSERT_TRUE(rig.Write({"update Equipment T1; EquipmentContainerKey=S_SOUTH"}));
+    write({"update Equipment T1; EquipmentContainerKey=S_NORTH"});
+    ExpectInStep(desk, rig);
+}
+
 TEST_F(Events, ANewcomerThatCannotBeFetchedComesWithTheNextLoad)
 {
     desk.open("ПС Южная");

@@ -13,7 +13,7 @@ namespace {
 
 // Keeps the network near its first size, and interesting: it starts afresh after this many steps.
 constexpr int stepsPerNetwork = 400;
-constexpr int stepsPerCheck = 20;
+constexpr int stepsPerCheck = 50; // also the longest that a window lags behind
 constexpr int largeNetwork = 250;
 
 class Walker {
@@ -24,7 +24,7 @@ public:
     void Check();
     int Saves() const
     {
-        return m_desks[0].link().sent.count("update") + m_desks[1].link().sent.count("update");
+        return m_saves + m_desks[0]->link().sent.count("update") + m_desks[1]->link().sent.count("update");
     }
 
 private:
@@ -50,13 +50,17 @@ private:
     void Drag();
     void Connect();
     void Plan();
+    void Churn();
+    void Reopen();
     void Cancel() { m_desk->cancel(); }
     void Lag() { m_desk->link().HoldEvents(Chance(50)); }
     void Spoil() { m_desk->link().FailNth(1 + Below(6), Fault(Below(4))); }
 
     std::mt19937& m_random;
     Rig m_rig;
-    Desk m_desks[2]{Desk(m_rig, Desk::WithModelTester), Desk(m_rig, Desk::Plain)};
+    std::unique_ptr<Desk> m_desks[2]{std::make_unique<Desk>(m_rig),
+                                     std::make_unique<Desk>(m_rig, Desk::Plain)};
+    int m_saves = 0;
     Desk* m_desk = nullptr;
 };
 
@@ -136,7 +140,7 @@ void Walker::Carry()
     const myCimNode* owner = source.isValid() ? m_desk->model().GetNode(source)->Owner() : nullptr;
     const QString ownerClass = owner ? owner->Class() : "Region";
     m_desk->trigger(Chance(50) || m_desk->outline().size() > largeNetwork ? cut : copy);
-    m_desk = Chance(80) ? m_desk : &m_desks[Below(2)];
+    m_desk = Chance(80) ? m_desk : m_desks[Below(2)].get();
     m_desk->selectIndex(
         Pick([&](const myCimNode* node) { return node->Class() == ownerClass || Chance(3); }));
     m_desk->trigger(Chance(70) ? paste : "Вставить без топологических связей");
@@ -184,6 +188,42 @@ void Walker::Plan()
         dialog->findChild<QAbstractButton*>("toolBut_Reload")->click();
 }
 
+// A third client moves things about faster than the windows hear of it.
+void Walker::Churn()
+{
+    static const char* const links[][3] = {
+        {"Equipment", "EquipmentContainerKey", "Bay"},
+        {"Equipment", "EquipmentContainerKey", "Line"},
+        {"Equipment", "EquipmentContainerKey", "Substation"},
+        {"Bay", "VoltageLevelKey", "VoltageLevel"},
+        {"VoltageLevel", "SubstationKey", "Substation"},
+        {"Measurement", "PSRKey", "Equipment"},
+        {"Measurement", "PSRKey", "Substation"},
+        {"RatioTapChanger", "PowerTransformerEndKey", "PowerTransformerEnd"}};
+    const auto anyOf = [&](const QString& table) {
+        const QStringList keys = m_rig.Rows("SELECT KeyLink FROM " + table + " ORDER BY rowid");
+        return keys.isEmpty() ? "none" : keys[Below(keys.size())];
+    };
+    while (Chance(85)) {
+        const auto& [table, field, parents] = links[Below(std::size(links))];
+        const QString key = anyOf(table);
+        do
+            m_rig.Write({QString("update %1 %2; %3=%4").arg(table, key, field, anyOf(parents))});
+        while (Chance(40));
+    }
+}
+
+// A new window has everything unopened again.
+void Walker::Reopen()
+{
+    if (!Chance(30))
+        return;
+    std::unique_ptr<Desk>& slot = m_desks[Below(2)];
+    m_saves += slot->link().sent.count("update");
+    slot = std::make_unique<Desk>(m_rig, &slot == m_desks ? Desk::WithModelTester : Desk::Plain);
+    m_desk = slot.get();
+}
+
 // Some questions stay open while other things happen.
 void Walker::AnswerAll()
 {
@@ -209,11 +249,12 @@ void Walker::Step()
         {"cancel", &Walker::Cancel}, {"delete", &Walker::Delete},   {"carry", &Walker::Carry},
         {"carry", &Walker::Carry},   {"drag", &Walker::Drag},       {"drag", &Walker::Drag},
         {"plan", &Walker::Plan},     {"connect", &Walker::Connect}, {"lag", &Walker::Lag},
-        {"spoil", &Walker::Spoil}};
-    m_desk = &m_desks[Below(2)];
+        {"spoil", &Walker::Spoil},   {"churn", &Walker::Churn},     {"reopen", &Walker::Reopen}};
+    const int window = Below(2);
+    m_desk = m_desks[window].get();
     const auto& [name, move] = moves[Below(std::size(moves))];
     if (qEnvironmentVariableIsSet("ZEV_WALK_TRACE"))
-        std::cerr << m_desk - m_desks << ' ' << name << '\n';
+        std::cerr << window << ' ' << name << '\n';
     (this->*move)();
     AnswerAll();
     Rig::Settle();
@@ -222,13 +263,14 @@ void Walker::Step()
 
 void Walker::Check()
 {
-    for (Desk& desk : m_desks) {
-        desk.link().Heal();
-        desk.link().DeliverLate();
-        desk.link().HoldEvents(false);
+    for (const auto& desk : m_desks) {
+        desk->link().Heal();
+        desk->link().DeliverLate();
+        desk->link().HoldEvents(false);
     }
     Rig::Settle();
-    for (Desk& desk : m_desks) {
+    for (const auto& window : m_desks) {
+        Desk& desk = *window;
         desk.cancel();
         // A container that could not be kept in step is fetched again at its next use.
         for (const QString& line : desk.outline())

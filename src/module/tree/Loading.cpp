@@ -35,18 +35,18 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
         if (!GetEndsForPowerTransformer(transformer))
             return false;
 
-    // The answer is newer than the events that wait, so it may name objects that are still shown elsewhere.
-    bool allNew = object->children.empty();
-    for (const CTQArray* nested : {&equipment, &measurements})
-        for (TQRData* record : TakenRecords(*nested))
-            allNew = allNew && !m_model->NodeByKey(nested->Text(record, 0));
-
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
+
+    // The answer is newer than the events that wait, so some of the content may be shown elsewhere already.
+    myCimNode detached(nullptr, {}, object->table, object->record);
+    GetEquipmsAndMeasurs(*this, &detached);
+    bool allNew = object->children.empty();
+    detached.ForEach([&](const myCimNode* node) {
+        allNew = allNew && (node == &detached || !m_model->NodeByKey(node->Key()));
+    });
     if (allNew) {
-        myCimNode detached(nullptr, {}, object->table, object->record);
-        GetEquipmsAndMeasurs(*this, &detached);
         m_model->AttachContent(object, std::move(detached.children));
     } else {
         const SelectionHold hold(this);
