@@ -78,6 +78,18 @@ TEST_F(Blocks, ReferencesToWhatIsDeletedBecomeNull)
               "~Measurement I_N1_AVG primaryLocId=-");
 }
 
+TEST_F(Blocks, RowsThatOnlyLinkADeletedObjectGoWithIt)
+{
+    EXPECT_EQ(EventsOf(Deletion("RTU_NORTH", {"RemoteUnit"})).filter("ContainerRemoteUnit"),
+              QStringList{"-ContainerRemoteUnit CRU_NORTH"});
+    ASSERT_TRUE(rig.Write({"insert ObjectForms FORM_Q; ObjectKey=Q_S1; formName=q.sch"}));
+    probe.TakeEvents();
+    const QStringList events =
+        EventsOf(Deletion("Q_S1", {"Equipment", "Breaker"}) + Deletion("I_S1", {"Measurement", "Analog"}));
+    EXPECT_EQ(events.filter("ObjectForms"), QStringList{"-ObjectForms FORM_Q"});
+    EXPECT_EQ(rig.Rows("SELECT KeyLink FROM ObjectForms"), QStringList({"FORM_1", "FORM_2"}));
+}
+
 TEST_F(Blocks, NodesFollowTheirTerminals)
 {
     EXPECT_EQ(

@@ -109,6 +109,8 @@ TEST_F(Scripts, BrokenOnesFailAndTheNextOneRuns)
         "CTblRecNew(_ModelTableByName('Bay'));",
         "t = CTblNew(); result = new t.constructor(99);",
         "result = arr(1); result[0] = result;",
+        "result = arr(1000000000);",
+        "result = arr(-1);",
     };
     for (const char* body : bodies) {
         rig.Server().SetScriptTimeLimit(100);

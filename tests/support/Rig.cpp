@@ -113,7 +113,10 @@ const char* const plainProblems = R"(
     UNION ALL SELECT 'orphaned asset ' || KeyLink FROM Asset
               WHERE KeyLink NOT IN (SELECT AssetKey FROM IdentifiedObject WHERE AssetKey NOT NULL)
     UNION ALL SELECT 'orphaned terminal ' || KeyLink FROM Terminal WHERE ConductingEquipmentKey IS NULL
-    UNION ALL SELECT 'orphaned measurement ' || KeyLink FROM Measurement WHERE PSRKey IS NULL)";
+    UNION ALL SELECT 'orphaned measurement ' || KeyLink FROM Measurement WHERE PSRKey IS NULL
+    UNION ALL SELECT 'orphaned form ' || KeyLink FROM ObjectForms WHERE ObjectKey IS NULL
+    UNION ALL SELECT 'orphaned RTU link ' || KeyLink FROM ContainerRemoteUnit
+              WHERE ContainerKey IS NULL OR RemoteUnitKey IS NULL)";
 
 // The values go as texts, which the server converts to its fields' types.
 WireRequest UpdateOf(const QString& line)

@@ -55,6 +55,21 @@ void KeepNodes(Draft& draft)
         draft.Delete(nodes, node);
 }
 
+// A row that only ties an object to a form or an RTU means nothing without it.
+void DeleteLinkRows(Draft& draft)
+{
+    static const char* const links[][2] = {{"ObjectForms", "ObjectKey"},
+                                           {"ContainerRemoteUnit", "ContainerKey"},
+                                           {"ContainerRemoteUnit", "RemoteUnitKey"}};
+    for (const auto& [table, field] : links) {
+        const Column& column = draft.model.At(table).At(field);
+        for (const Change* change : draft.Changes())
+            if (change->Deletes() && change->table == column.target)
+                for (const QString& key : draft.KeysWith(column, change->key))
+                    draft.Delete(*column.table, key);
+    }
+}
+
 // A link to a parent, and a reference that the block itself wrote, are left for the checks to refuse.
 void ClearReferences(Draft& draft)
 {
@@ -94,6 +109,7 @@ void AddSideEffects(Draft& draft)
     DeleteTerminals(draft);
     DeleteAssets(draft);
     KeepNodes(draft);
+    DeleteLinkRows(draft);
     ClearReferences(draft);
     ClearMeasurementNumbers(draft);
 }

@@ -15,6 +15,7 @@
 
     function record(handle) { return handle < 0 ? null : new Record(handle); }
 
+    const maxArray = 1 << 22;
     const kinds = {var_Null: 0, var_Int: 1, var_Real: 2, var_Str: 3, var_Bool: 4, var_Rec: 7, var_Arr: 8, var_Table: 9};
 
     function type(value) {
@@ -32,7 +33,12 @@
 
     Object.assign(global, kinds, fieldTypes, {
         type: type,
-        arr: size => new Array(size).fill(null),
+        arr: size => {
+            // Filling is native and deaf to the time limit, so the size is bounded.
+            if (!Number.isInteger(size) || size < 0 || size > maxArray)
+                throw new RangeError("недопустимый размер массива");
+            return new Array(size).fill(null);
+        },
         cmp: (a, b) => a === b ? 0 : a < b ? -1 : 1,
         _ModelTableByName: name => new Table(tables.modelTable(name)),
         CTblNew: () => new Table(tables.newTable()),
