@@ -188,6 +188,8 @@ QString CPopCreateMeasurements::Problem() const
             .arg(m_containerName);
     if (m_rtuKey.isEmpty() && !m_createNew)
         return "Не выбрано устройство. Выберите его из списка или отметьте «Создать новое».";
+    if (!m_createNew && !m_mainWindow->m_RemoteUnit.Find(m_rtuKey))
+        return "Выбранное устройство удалено. Выберите другое из списка или отметьте «Создать новое».";
     return m_failure;
 }
 

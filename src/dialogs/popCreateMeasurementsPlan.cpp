@@ -27,6 +27,8 @@ void CPopCreateMeasurements::ExecActReload()
     m_containerName = GetName(container);
     if (!container->loaded)
         m_mainWindow->AddEquipmAndMeasForPSR(m_mainWindow->m_model->GetIndex(container), nullptr, false);
+    // Another client may have deleted the chosen RTU since the dialog was prepared.
+    m_mainWindow->RefreshRemoteUnits();
 
     if (Problem().isEmpty()) {
         if (BuildPlan(container)) {

@@ -179,6 +179,11 @@ TEST_F(Plan, NeedsAnRTU)
     planner.reload();
     EXPECT_EQ(planner.problem(), "");
     EXPECT_TRUE(planner.okIsOn());
+
+    ASSERT_TRUE(rig.Write({"delete IdentifiedObject RTU_DEFAULT", "delete RemoteUnit RTU_DEFAULT"}));
+    planner.reload();
+    EXPECT_FALSE(planner.okIsOn());
+    EXPECT_TRUE(planner.problem().startsWith("Выбранное устройство удалено"));
 }
 
 TEST_F(Plan, FollowsItsContainerUntilThatIsDeleted)

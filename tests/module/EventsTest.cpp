@@ -190,3 +190,115 @@ TEST_F(Events, DamagedEventsChangeNothing)
     EXPECT_EQ(desk.outline(), before);
     EXPECT_EQ(desk.window().FindObject("R_NORTH").ParentKey(), "");
 }
+
+TEST_F(Events, LinesSubstationsLevelsAndTapChangersComeAndGoInEveryWindow)
+{
+    const QStringList steps[] = {
+        NewObject("L_NEW", "Line", "ВЛ Новая", {"Line %1; RegionKey=R_WEST"}),
+        NewObject("SEG_NEW", "ACLineSegment", "Участок Н",
+                  {"Equipment %1; EquipmentContainerKey=L_1; BaseVoltageKey=BV_110", "ACLineSegment %1"}),
+        NewObject("S_NEW", "Substation", "ПС Новая", {"Substation %1; RegionKey=R_WEST"}),
+        NewObject("VL_NEW", "VoltageLevel", "35 кВ",
+                  {"VoltageLevel %1; SubstationKey=S_NORTH; BaseVoltageKey=BV_35"}),
+        NewObject("TAP_NEW", "RatioTapChanger", "РПН 2",
+                  {"RatioTapChanger %1; PowerTransformerEndKey=T1_LV"}),
+        NewObject("R_SUB", "Region", "Подрайон", {"Region %1; RegionKey=R_WEST"}),
+        {"update IdentifiedObject I_S1; name_=Ток Ю", "update IdentifiedObject R_WEST; name_=Запад",
+         "update IdentifiedObject L_1; name_=ВЛ 1", "update IdentifiedObject VL_N10; name_=10 кВ."},
+        {"update Line L_1; RegionKey=R_WEST"},
+        {"update Substation S_EMPTY; RegionKey=R_WEST"},
+        {"update Region R_SUB; RegionKey=R_NORTH"},
+        Gone("TAP_POS", {"Analog", "Measurement"}) + Gone("T1_TAP", {"RatioTapChanger"}),
+        Gone("TAP_NEW", {"RatioTapChanger"}),
+        Gone("VL_NEW", {"VoltageLevel"}),
+        Gone("SEG_NEW", {"ACLineSegment", "Equipment"}),
+        Gone("L_NEW", {"Line"}),
+        Gone("S_EMPTY", {"Substation"}),
+        Gone("TSN_HV", {"PowerTransformerEnd"}) + Gone("TSN_LV", {"PowerTransformerEnd"}) +
+            Gone("TSN", {"PowerTransformer", "Equipment"}),
+    };
+    Desk north(rig, Desk::Plain), closed(rig, Desk::Plain), line(rig, Desk::Plain);
+    LoadAll(desk);
+    north.open("ПС Северная");
+    line.open("ВЛ Северная - Южная");
+    for (const QStringList& step : steps) {
+        SCOPED_TRACE(step.last().toStdString());
+        write(step);
+        for (Desk* window : {&desk, &north, &closed, &line})
+            ExpectInStep(*window, rig);
+    }
+    for (Desk* window : {&desk, &north})
+        for (const char* key : {"TSN_HV", "TSN_LV"})
+            EXPECT_FALSE(window->window().m_PowerTransformerEnd.Find(key)) << key;
+}
+
+TEST_F(Events, WindingsAddedByAnotherClientHaveTheirRows)
+{
+    desk.open("ПС Южная");
+    write(
+        NewObject(
+            "T_NEW", "PowerTransformer", "Т",
+            {"Equipment %1; EquipmentContainerKey=S_SOUTH; BaseVoltageKey=BV_110", "PowerTransformer %1"}) +
+        NewObject("W_NEW", "PowerTransformerEnd", "ВН",
+                  {"PowerTransformerEnd %1; PowerTransformerKey=T_NEW; endNumber=1; BaseVoltageKey=BV_110"}) +
+        NewObject("W_NEW2", "PowerTransformerEnd", "НН",
+                  {"PowerTransformerEnd %1; PowerTransformerKey=T_NEW; endNumber=2; BaseVoltageKey=BV_10"}));
+    const CTQArray& ends = desk.window().m_PowerTransformerEnd;
+    ASSERT_TRUE(ends.Find("W_NEW"));
+    EXPECT_EQ(ends.Text(ends.Find("W_NEW"), "PowerTransformerKey"), "T_NEW");
+    EXPECT_EQ(ends.Text(ends.Find("W_NEW2"), "endNumber"), "2");
+    EXPECT_EQ(ends.Run(ByParent, "T_NEW").size(), 2u);
+    ExpectInStep(desk, rig);
+}
+
+TEST_F(Events, ATerminalAddedByAnotherClientShowsAtTheNextFill)
+{
+    desk.select(breaker2);
+    ASSERT_TRUE(desk.window().m_passport.GetModelIndexTerminal("Q_N2_T1", "ConnectivityNodeKey").isValid());
+    write({"insert Terminal Q_N2_T9; ConductingEquipmentKey=Q_N2; sequencenumber=3; "
+           "ConnectivityNodeKey=CN_BUS"});
+    desk.select(bay1);
+    desk.select(breaker2);
+    EXPECT_TRUE(desk.window().m_passport.GetModelIndexTerminal("Q_N2_T9", "ConnectivityNodeKey").isValid());
+    EXPECT_TRUE(desk.window().m_Terminal.Find("Q_N2_T9"));
+}
+
+TEST_F(Events, AWindowFollowsAnotherKeepingItsSelectionExpansionAndEdit)
+{
+    Desk other(rig);
+    other.open(bay1);
+    other.select(breaker2);
+    other.rename("Моё");
+    ASSERT_TRUE(other.window().IsEdit());
+    ASSERT_TRUE(other.tree()->isExpanded(other.model().MatchByKey("BAY_N1")));
+
+    desk.select(bay1);
+    desk.create("выключатель");
+    desk.rename("В-новый");
+    desk.save();
+    Rig::Settle();
+    EXPECT_TRUE(other.model().NodeByKey(keyAt(bay1 + "/В-новый")));
+    EXPECT_EQ(other.selection(), "В-2");
+    EXPECT_TRUE(other.window().IsEdit());
+    EXPECT_EQ(other.shown("IdentifiedObject.name_"), "Моё");
+    EXPECT_TRUE(other.tree()->isExpanded(other.model().MatchByKey("BAY_N1")));
+
+    desk.select(breaker1);
+    desk.rename("В-1 новое");
+    desk.save();
+    Rig::Settle();
+    EXPECT_EQ(other.selection(), "В-2");
+    EXPECT_EQ(other.shown("IdentifiedObject.name_"), "Моё");
+    EXPECT_TRUE(other.window().IsEdit());
+
+    desk.select(bay1 + "/В-новый");
+    desk.trigger("Удалить");
+    desk.answer(true);
+    Rig::Settle();
+    EXPECT_EQ(other.selection(), "В-2");
+    EXPECT_TRUE(other.window().IsEdit());
+    EXPECT_TRUE(other.tree()->isExpanded(other.model().MatchByKey("BAY_N1")));
+    ExpectInStep(other, rig);
+    other.save();
+    EXPECT_EQ(nameOf("Q_N2"), "Моё");
+}

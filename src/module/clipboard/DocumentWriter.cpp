@@ -24,10 +24,12 @@ void DescribeMeasurement(const myCimNode* node, QDomElement& element)
             element.setAttribute(field, text);
     };
     element.setAttribute("PSRKey", node->aggregated ? QString() : OwnerKey(node));
-    element.setAttribute("work_", BoolText(node->table->Bool(node->record, "work_")));
+    // A measurement that cannot say whether it works is taken for a working one.
+    const bool hasWork = node->record && node->table->Field("work_");
+    element.setAttribute("work_", BoolText(!hasWork || node->table->Bool(node->record, "work_")));
     setIfGiven("locId");
     setIfGiven("TerminalKey");
-    if (node->aggregated) {
+    if (node->aggregated && node->table->Int(node->record, "primaryLocId") != 0) {
         setIfGiven("primaryLocId");
         setIfGiven("MeasurementArchGroupKey");
     }
