@@ -1,6 +1,7 @@
 // The server scripts that read the Measurement table by its key 1, locId.
 #include "FreeLocIds.h"
 
+#include "CimClasses.h"
 #include "Requests.h"
 
 namespace {
@@ -69,7 +70,7 @@ const char isBusyScript[] = R"(f%1(locid)
 
 std::optional<int> RunIntegerScript(CZevCliSes* session, const char* script, const QVariantList& arguments)
 {
-    const std::optional<CVar> value = RunScript(session, script, arguments);
+    const std::optional<CVar> value = ServerScriptCall(session, script, arguments);
     if (!value || value->type != varInt)
         return std::nullopt;
     return value->integer;
@@ -107,8 +108,10 @@ std::optional<bool> LocIdIsBusy(CZevCliSes* session, int locId)
     return *busy == 1;
 }
 
-std::optional<int> LocIdPool::GetLocId()
+std::optional<int> LocIdPool::GetLocId(const QString& measClass)
 {
+    if (!ItIsMeas(measClass))
+        return 0;
     if (m_locIdPool.isEmpty()) {
         const std::optional<QList<int>> batch = GetCountFreeLocIdFromGiven(m_session, batchSize, m_fetchFrom);
         if (!batch)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -19,7 +20,8 @@ class LocIdPool {
 public:
     LocIdPool(CZevCliSes* session, int start) : m_session(session), m_fetchFrom(start) {}
 
-    std::optional<int> GetLocId();
+    // Every measurement class draws from the same numbers; any other class gets 0.
+    std::optional<int> GetLocId(const QString& measClass);
 
 private:
     CZevCliSes* m_session;

@@ -31,7 +31,7 @@ QString MixedMark(const TQField& field)
 bool getLiteModel(CZevCliSes* session, const QString& key, CLiteModel& model)
 {
     model.Clear();
-    const auto payload = Request(session, "LiteModel", "obj=" + key.toUtf8());
+    const auto payload = ServerPacketRequest(session, "LiteModel", "obj=" + key.toUtf8());
     return payload && model.LoadFromBuff(payload->constData(), payload->size());
 }
 

@@ -48,7 +48,7 @@ QByteArray Answer::Payload() const
     return {bytes, length};
 }
 
-std::optional<QByteArray> Request(CZevCliSes* session, const char* name, const QByteArray& data)
+std::optional<QByteArray> ServerPacketRequest(CZevCliSes* session, const char* name, const QByteArray& data)
 {
     Answer answer(session);
     if (session->PacketExec(name, data.constData(), data.size(), answer.Slot()) && answer.Wait() &&
@@ -59,11 +59,11 @@ std::optional<QByteArray> Request(CZevCliSes* session, const char* name, const Q
 
 bool RequestTable(CZevCliSes* session, const char* name, const QByteArray& data, CTQArray& table)
 {
-    const auto payload = Request(session, name, data);
+    const auto payload = ServerPacketRequest(session, name, data);
     return payload && table.Unpack(*payload);
 }
 
-std::optional<CVar> RunScript(CZevCliSes* session, const char* script, const QVariantList& arguments)
+std::optional<CVar> ServerScriptCall(CZevCliSes* session, const char* script, const QVariantList& arguments)
 {
     CVar values;
     CVarSetArr(&values, arguments.size());
@@ -92,7 +92,7 @@ std::optional<CVar> RunScript(CZevCliSes* session, const char* script, const QVa
 
 bool RunTableScript(CZevCliSes* session, const char* script, const QVariantList& arguments, CTQArray& table)
 {
-    const auto result = RunScript(session, script, arguments);
+    const auto result = ServerScriptCall(session, script, arguments);
     if (!result || result->type != varTable)
         return false;
     table.CopyFrom(result->table.get(), copyRecords);
@@ -153,7 +153,8 @@ bool GetToolRecByKey1(CZevCliSes* session, const QByteArray& tableName, int inde
 
 bool GetValue(CZevCliSes* session, const QString& key, QByteArray& hint)
 {
-    const auto payload = key.isEmpty() ? std::nullopt : Request(session, "ObjectHint", key.toUtf8());
+    const auto payload =
+        key.isEmpty() ? std::nullopt : ServerPacketRequest(session, "ObjectHint", key.toUtf8());
     if (payload && !payload->isNull())
         hint = *payload;
     return payload.has_value();
@@ -161,7 +162,8 @@ bool GetValue(CZevCliSes* session, const QString& key, QByteArray& hint)
 
 bool GetSrvGroup(CZevCliSes* session, QStringList* groups)
 {
-    const auto payload = session && groups ? Request(session, "SRV_GROUPS_INFO", {}) : std::nullopt;
+    const auto payload =
+        session && groups ? ServerPacketRequest(session, "SRV_GROUPS_INFO", {}) : std::nullopt;
     const QString text = payload ? FromWin1251(payload->constData()) : QString();
     if (!text.contains("[CurSrvGroup]") && !text.contains("[Groups]"))
         return false;
@@ -192,7 +194,7 @@ bool EquipmAndMeasForParent(CZevCliSes* session, const CTQArray& filter, CTQArra
                             CTQArray& measurements)
 {
     constexpr int offsetSize = sizeof(qint32);
-    const auto payload = Request(session, "NestedItems", filter.Pack());
+    const auto payload = ServerPacketRequest(session, "NestedItems", filter.Pack());
     if (!payload || payload->size() < offsetSize)
         return false;
     const qint32 offset = qFromLittleEndian<qint32>(payload->constData());

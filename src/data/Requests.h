@@ -25,11 +25,12 @@ private:
 };
 
 // The payload of a request that succeeded.
-std::optional<QByteArray> Request(CZevCliSes* session, const char* name, const QByteArray& data);
+std::optional<QByteArray> ServerPacketRequest(CZevCliSes* session, const char* name, const QByteArray& data);
 bool RequestTable(CZevCliSes* session, const char* name, const QByteArray& data, CTQArray& table);
 
 // Runs a script whose header holds "%1" in place of its name. The arguments are texts and integers.
-std::optional<CVar> RunScript(CZevCliSes* session, const char* script, const QVariantList& arguments = {});
+std::optional<CVar> ServerScriptCall(CZevCliSes* session, const char* script,
+                                     const QVariantList& arguments = {});
 bool RunTableScript(CZevCliSes* session, const char* script, const QVariantList& arguments, CTQArray& table);
 
 enum class SendResult { Saved, Refused, Unconfirmed };

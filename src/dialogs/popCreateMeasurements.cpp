@@ -36,7 +36,7 @@ CPopCreateMeasurements::CPopCreateMeasurements(QWidget* parent, CZevCimConfig* m
             &CPopCreateMeasurements::On_checkBox_CreateNewStateChanged);
     for (QSpinBox* number : ui->pageRTU->findChildren<QSpinBox*>())
         connect(number, qOverload<int>(&QSpinBox::valueChanged), this,
-                &CPopCreateMeasurements::checkStateReload);
+                &CPopCreateMeasurements::checkStateReloadRTU);
     checkStateReload();
 }
 
@@ -72,7 +72,9 @@ void CPopCreateMeasurements::SetUpCandidateView()
 
     connect(ui->tV_Meas, &QTreeView::expanded, this, &CPopCreateMeasurements::slotExpandedTV);
     connect(ui->tV_Meas, &QTreeView::collapsed, this, &CPopCreateMeasurements::slotCollapsedTV);
-    connect(m_measModel, &CimMeasTreeModel::ChangedModel, this, &CPopCreateMeasurements::checkStateReload);
+    connect(m_measModel, &CimMeasTreeModel::DataIsChanged, m_measProxy, &ProxyModel4CimMeas::UpdateData);
+    connect(m_measModel, &CimMeasTreeModel::ChangedModel, this,
+            &CPopCreateMeasurements::checkStateReloadModel);
 }
 
 void CPopCreateMeasurements::slotExpandedTV(const QModelIndex& index)

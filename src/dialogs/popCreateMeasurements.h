@@ -33,7 +33,10 @@ public slots:
     void ExecActMeas();
     void ExecActLog();
     void ExecActReload();
-    void checkStateReload(); // OK is on only while everything is as it was at the last rebuild
+    // OK is on only while everything is as it was at the last rebuild, whichever of them changed.
+    void checkStateReload();
+    void checkStateReloadRTU(int) { checkStateReload(); }
+    void checkStateReloadModel() { checkStateReload(); }
     void On_toolBut_lE_RTUClicked();
     void On_checkBox_CreateNewStateChanged(int state);
     void OnSelectRTU_SignOK();
@@ -74,6 +77,7 @@ private:
     // popCreateMeasurementsLog.cpp
     void CreateColumnsLog();
     void Clear();
+    void InitializeTQList(bool init); // afresh from the log, or empty
     void resizeColumns(int width);
     void WidenForLog();
 
@@ -85,6 +89,7 @@ private:
     CPopSelectRTU* m_popSelectRTU;
     IconClassCell m_iconCell;
     PlannedOperationsLog m_log;
+    TQList m_logList; // what the view shows of the log
 
     QString m_container; // its key, not its row, which an event may move or delete
     QString m_containerName;

@@ -75,9 +75,17 @@ void CPopCreateMeasurements::WidenForLog()
     }
 }
 
+void CPopCreateMeasurements::InitializeTQList(bool init)
+{
+    TQLClear(&m_logList);
+    if (init)
+        m_logList.items = m_log.Records();
+}
+
 void CPopCreateMeasurements::Clear()
 {
-    m_logView->LoadData({});
+    InitializeTQList(false);
+    m_logView->LoadData(m_logList);
     m_log.ClearRecords();
     m_reloadSettings.reset();
     m_reloadLeaves.clear();
@@ -90,7 +98,8 @@ void CPopCreateMeasurements::ExecActLog()
     QTreeView* view = m_logView->View();
     const int numberColumn = m_log.Field("locId")->position;
     const QString number = view->currentIndex().siblingAtColumn(numberColumn).data().toString();
-    m_logView->LoadData({m_log.Records()});
+    InitializeTQList(true);
+    m_logView->LoadData(m_logList);
     m_logView->SetSortByColumn("Номер", Qt::AscendingOrder);
     const QAbstractItemModel* rows = view->model();
     if (const QModelIndex first = rows->index(0, numberColumn); first.isValid()) {

@@ -86,7 +86,7 @@ bool CPopCreateMeasurements::PlanObject(const myCimNode* object, const PlanTarge
             return false;
         if (!*fits)
             continue;
-        const std::optional<int> locId = numbers.GetLocId();
+        const std::optional<int> locId = numbers.GetLocId(leaf->measClass);
         if (!locId)
             return false;
         m_log.AddRecordToLogCTQArray(target, {leaf->measClass, key, name, leaf->TypeKey(),

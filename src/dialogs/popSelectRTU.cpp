@@ -17,7 +17,7 @@ CPopSelectRTU::CPopSelectRTU(QWidget* parent)
     ui->lV_values->setModel(proxy);
     ui->lV_values->sortByColumn(0, Qt::DescendingOrder);
     ConnectOkCancel(this, ui->buttonBox, &CPopSelectRTU::SignReject);
-    connect(ui->lV_values, &QTableView::doubleClicked, this, &CPopSelectRTU::On_Accept);
+    connect(ui->lV_values, &QTableView::doubleClicked, this, &CPopSelectRTU::OndoubleClicked);
 }
 
 CPopSelectRTU::~CPopSelectRTU() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QModelIndex>
 
 #include <memory>
 
@@ -25,6 +26,7 @@ signals:
     void SignReject();
 
 public slots:
+    void OndoubleClicked(const QModelIndex&) { On_Accept(); } // on any cell
     void On_Accept();
     void On_Reject();
 

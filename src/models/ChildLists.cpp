@@ -156,6 +156,13 @@ void CimConfTreeModel::sort(int column, Qt::SortOrder order)
     SortChildren(root.get(), column, order, false);
 }
 
+void CimConfTreeModel::SortAfterAdd(const QModelIndex& parent)
+{
+    myCimNode* node = GetNode(parent);
+    if (node && node->expanded && !IsSorted(node->children, sortOrder))
+        SortChildren(node, sortColumn, sortOrder, true);
+}
+
 void CimConfTreeModel::SortChildren(myCimNode* node, int, Qt::SortOrder order, bool onlyThisLevel)
 {
     emit layoutAboutToBeChanged();

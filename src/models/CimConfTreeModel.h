@@ -48,11 +48,13 @@ public:
     bool insertRows(int, int count, const QModelIndex&) override { return count != 0; }
     bool removeRows(int, int count, const QModelIndex&) override { return count != 0; }
     bool moveRows(const QModelIndex&, int, int, const QModelIndex&, int) override { return true; }
+    virtual bool moveRow(const QModelIndex&, int, const QModelIndex&, int) { return true; }
 
     myCimNode* GetRootNode() const { return root.get(); }
     myCimNode* GetNode(const QModelIndex& index) const; // the root for an invalid index
-    QModelIndex GetIndex(const myCimNode* node) const;  // invalid for the root and for null
-    myCimNode* NodeByKey(const QString& key) const;     // null for the empty key
+    myCimNode* nodeFromIndex(const QModelIndex& index) const { return GetNode(index); }
+    QModelIndex GetIndex(const myCimNode* node) const; // invalid for the root and for null
+    myCimNode* NodeByKey(const QString& key) const;    // null for the empty key
     // Among `start`, its siblings and all below them; in the whole tree for an invalid `start`.
     QModelIndex MatchByKey(const QString& key, const QModelIndex& start = {}) const;
     bool ExistSignInRTU(const QString& key, const QString& containerKey) const;
@@ -63,12 +65,16 @@ public:
     void AttachContent(myCimNode* emptyContainer, myCimNode::List content);
     void sort(int column, Qt::SortOrder order) override;
     void SortChildren(myCimNode* node, int column, Qt::SortOrder order, bool onlyThisLevel);
+    // Sorts the parent's children when the view shows them and they are out of order.
+    void SortAfterAdd(const QModelIndex& parent);
     void RefreshNode(myCimNode* node); // after its record changed
 
     // NodeChanges.cpp
     bool AddExistNode(const QModelIndex& parent, const QString& className, const QString& key,
                       bool underMeasurement);
     void MoveNode(const QModelIndex& node, const QModelIndex& newParent);
+    void MoveNode(const QString& key, const QString& className, const QModelIndex& newParent,
+                  const QModelIndex& node);
     // Puts a measurement under the one that aggregates it, or into the folder of its object.
     void RegroupMeasurement(myCimNode* measurement, myCimNode* holder);
     bool DelNode(const QModelIndex& index, QStringList* removed); // lists "key,class", content first

@@ -120,6 +120,7 @@ bool CimMeasTreeModel::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || role != Qt::CheckStateRole)
         return false;
     CheckedChilds(index, value.toInt() == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
+    emit DataIsChanged(index, index);
     emit ChangedModel();
     return true;
 }
@@ -130,6 +131,12 @@ void CimMeasTreeModel::CheckedChilds(const QModelIndex& node, Qt::CheckState sta
     emit dataChanged(node, node, {Qt::CheckStateRole});
     for (int row = 0; row < rowCount(node); ++row)
         CheckedChilds(index(row, 0, node), state);
+}
+
+void ProxyModel4CimMeas::UpdateData(const QModelIndex& first, const QModelIndex& last)
+{
+    if (sourceModel())
+        emit dataChanged(mapFromSource(first), mapFromSource(last));
 }
 
 bool ProxyModel4CimMeas::lessThan(const QModelIndex& left, const QModelIndex& right) const

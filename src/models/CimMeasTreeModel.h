@@ -51,11 +51,14 @@ public:
 
     void setRootNode(std::unique_ptr<myCimMeasNode> root);  // null gives an empty tree
     myCimMeasNode* GetNode(const QModelIndex& index) const; // the root for an invalid index
+    myCimMeasNode* nodeFromIndex(const QModelIndex& index) const { return GetNode(index); }
+    myCimMeasNode* GetRootNode() const { return m_root.get(); }
     const myCimMeasNode* ClassNode(const QString& className, bool secondaryTransformer) const;
     QVector<const myCimMeasNode*> CheckedLeaves() const;
 
 signals:
     void ChangedModel(); // the user ticked or unticked something
+    void DataIsChanged(const QModelIndex& first, const QModelIndex& last); // the rows the user changed
 
 private:
     QString Caption(const myCimMeasNode* node) const;
@@ -70,6 +73,9 @@ class ProxyModel4CimMeas : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
+
+public slots:
+    void UpdateData(const QModelIndex& first, const QModelIndex& last); // indexes of the source model
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;

@@ -59,7 +59,7 @@ bool CimConfTreeModel::AddNode(const QModelIndex& current, QString className, in
 {
     if (newKeys)
         newKeys->clear();
-    myCimNode* target = SameName(className, "Region") ? root.get() : GetNode(current);
+    myCimNode* target = SameName(className, "Region") ? root.get() : nodeFromIndex(current);
     if (SameName(className, "SubRegion"))
         className = "Region";
     const myCimNode* parentObject = target && !target->record ? target->Owner() : target;

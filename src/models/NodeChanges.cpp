@@ -49,15 +49,25 @@ bool CimConfTreeModel::AddExistNode(const QModelIndex& parent, const QString& cl
     node->aggregated = underMeasurement;
 
     myCimNode* place = underMeasurement ? GetNode(parent) : PlaceFor(GetNode(parent), className);
-    return place && Insert(place, std::move(node));
+    if (!place || !Insert(place, std::move(node)))
+        return false;
+    SortAfterAdd(parent);
+    return true;
 }
 
 void CimConfTreeModel::MoveNode(const QModelIndex& index, const QModelIndex& newParent)
 {
+    MoveNode(index.data(CimKeyRole).toString(), index.data(CimClassRole).toString(), newParent, index);
+}
+
+// The index names the node, so the key is not read.
+void CimConfTreeModel::MoveNode(const QString&, const QString& className, const QModelIndex& newParent,
+                                const QModelIndex& index)
+{
     myCimNode* node = GetNode(index);
     myCimNode* target = GetNode(newParent);
     if (index.isValid() && !node->aggregated && !target->IsWithin(node))
-        MoveAndTidy(node, PlaceFor(target, node->Class()));
+        MoveAndTidy(node, PlaceFor(target, className));
 }
 
 void CimConfTreeModel::RegroupMeasurement(myCimNode* measurement, myCimNode* holder)

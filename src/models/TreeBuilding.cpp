@@ -3,6 +3,8 @@
 
 #include "data/CimStore.h"
 
+#include <QSet>
+
 namespace {
 
 myCimNode* AppendObject(CimStore& store, myCimNode* parent, CTQArray& table, TQRData* record)
@@ -61,21 +63,43 @@ void GetRegions(CimStore& store, myCimNode* root)
     GetSubRegions(store, root, QString(""));
 }
 
-void GetPSRMeasurements(CimStore& store, myCimNode* object)
+using Aggregation = std::vector<std::pair<TQRData*, const TQRData*>>; // the aggregated and their holders
+
+void GetMeasurementsWithoutAgreg(CimStore& store, myCimNode* object)
 {
-    std::vector<std::pair<TQRData*, const TQRData*>> aggregated;
     myCimNode* folder = nullptr;
     for (TQRData* record : store.m_Measurement.Run(ByParent, object->Key())) {
         folder = folder ? folder : FolderOf(object, measurementsFolder);
-        if (const TQRData* aggregating = store.AggregatingMeasurement(record))
-            aggregated.emplace_back(record, aggregating);
-        else
-            AppendObject(store, folder, store.m_Measurement, record);
+        AppendObject(store, folder, store.m_Measurement, record);
     }
+}
+
+// An aggregated measurement hangs under the one whose number it names, which is always of the same object.
+void GetMeasurementsWithAgreg(CimStore& store, myCimNode* object, const Aggregation& aggregated)
+{
+    QSet<const TQRData*> underOthers;
+    for (const auto& [record, aggregating] : aggregated)
+        underOthers << record;
+    myCimNode* folder = FolderOf(object, measurementsFolder);
+    for (TQRData* record : store.m_Measurement.Run(ByParent, object->Key()))
+        if (!underOthers.contains(record))
+            AppendObject(store, folder, store.m_Measurement, record);
     for (const auto& [record, aggregating] : aggregated)
         for (const auto& holder : folder->children)
             if (holder->record == aggregating)
                 AppendObject(store, holder.get(), store.m_Measurement, record)->aggregated = true;
+}
+
+void GetPSRMeasurements(CimStore& store, myCimNode* object)
+{
+    Aggregation aggregated;
+    for (TQRData* record : store.m_Measurement.Run(ByParent, object->Key()))
+        if (const TQRData* aggregating = store.AggregatingMeasurement(record))
+            aggregated.emplace_back(record, aggregating);
+    if (aggregated.empty())
+        GetMeasurementsWithoutAgreg(store, object);
+    else
+        GetMeasurementsWithAgreg(store, object, aggregated);
 }
 
 } // namespace

@@ -15,3 +15,7 @@ std::unique_ptr<myCimNode> InitTreeCim(CimStore& store);
 void GetEquipmsAndMeasurs(CimStore& store, myCimNode* object);
 
 bool ExistFold(const myCimNode::List& children, const QString& caption, int& position);
+inline bool GetIndFold(const myCimNode::List& children, const QString& caption, int& position)
+{
+    return ExistFold(children, caption, position);
+}

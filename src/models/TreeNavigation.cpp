@@ -43,6 +43,14 @@ QModelIndex GetParentLineOrSubstationByIndex(const QModelIndex& index)
     return parent;
 }
 
+QModelIndex GetAndSortedParentLineOrSubstationByIndex(CimConfTreeModel& model, const QModelIndex& index)
+{
+    const QModelIndex container = GetParentLineOrSubstationByIndex(index);
+    if (container.isValid())
+        model.SortChildren(model.GetNode(container), model.sortColumn, model.sortOrder, false);
+    return container;
+}
+
 QModelIndex GetNextIndex(const QModelIndex& index)
 {
     const QModelIndex child = index.isValid() ? index.model()->index(0, 0, index) : QModelIndex();

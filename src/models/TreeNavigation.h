@@ -3,10 +3,14 @@
 
 #include <QModelIndex>
 
+class CimConfTreeModel;
+
 QString GetKeyLinkByModelIndex(const QModelIndex& index);
 // The parent, or the measured object for a row of a measurement folder.
 bool GetIndexParent(const QModelIndex& index, QModelIndex& parent);
 QModelIndex GetParentLineOrSubstationByIndex(const QModelIndex& index);
+// The same, with everything below it sorted.
+QModelIndex GetAndSortedParentLineOrSubstationByIndex(CimConfTreeModel& model, const QModelIndex& index);
 
 // In pre-order; invalid past either end.
 QModelIndex GetNextIndex(const QModelIndex& index);

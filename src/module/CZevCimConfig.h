@@ -11,6 +11,8 @@
 #include <QItemSelection>
 #include <QTimer>
 
+#include <functional>
+
 class CPopAskTopologyDragDrop;
 class CPopCreateMeasurements;
 class CPopMessageBoxErrors;
@@ -128,6 +130,7 @@ public slots:
 
 private:
     bool MergeContent(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements);
+    bool AddNodesEquipmAndMeasForPSR(const QModelIndex& index);
     bool FetchContent(myCimNode* object);
     bool LoadContainersOf(const QList<QPersistentModelIndex>& indexes);
     myCimNode* ContainerOfKey(const QString& key) const;
@@ -143,7 +146,11 @@ private:
     void FindValue(bool forward);
     bool FindName(const QString& text, const QModelIndex& start, QModelIndex& out, bool forward);
     bool FindLocId(const QString& text, QModelIndex& out);
-    QModelIndex GetLastIndexOfTree() const;
+    // Loads a line or substation, or leaves it, and gives its index anew.
+    using ContainerLoad = std::function<QModelIndex(const QModelIndex&)>;
+    // The last node in pre-order; every line or substation on the way down is loaded, by `load` if given.
+    QModelIndex GetLastIndexOfTree(const ContainerLoad& load = {});
+    QModelIndex GetLastLoadedDescendant(QModelIndex index, const ContainerLoad& load);
     void LoadIfHoldsName(const QModelIndex& index, const QString& text);
     void IsValueAtEquipment(const QString& containerKey, const QString& text, bool& found);
 
@@ -208,6 +215,7 @@ private:
     void RefillPassport();
     void UpdateZevPassport(const QModelIndex& index);
     void UpdateZevPassportMeas(const QString& key);
+    void UpdatePassportMeas(const TEventNciParse& event);
     void RefillAfterEvents();
     void ShowInPassport(const Nodes& nodes);
     void ClearPassport();
@@ -225,7 +233,8 @@ private:
     void SaveCancelEnable(bool edit);
     void AddDelEnable(bool enable);
     void LeaveEditMode();
-    void DropEdits();
+    void Cancel();    // drops the passport's edits and leaves edit mode
+    void DropEdits(); // the same, and takes a new object out again
     void SaveEdits();
     bool MaySave(ChangeSet& values);
     bool Send(const ChangeSet& changes, bool editWording = false);
@@ -270,8 +279,12 @@ private:
     void ApplyObjectEvent(const TEventNciParse& event, const ObjectEvents& kind);
     void ApplyTerminalEvent(const TEventNciParse& event);
     TQRData* WriteObjectRecord(const TEventNciParse& event, const ObjectEvents& kind);
+    void AddRegLineSubstByEvent(const TEventNciParse& event, const ObjectEvents& kind);
     void AddObjectByEvent(const TEventNciParse& event, const ObjectEvents& kind);
+    void AddRecAndNodeByEvent(const TEventNciParse& event, const ObjectEvents& kind);
+    void UpdateRegLineSubstByEvent(const TEventNciParse& event, const ObjectEvents& kind);
     void ChangeObjectByEvent(const TEventNciParse& event, const ObjectEvents& kind);
+    void ChangeRecAndNodeByEvent(const TEventNciParse& event, const ObjectEvents& kind);
     void changeComplexRecord(const TEventNciParse& event);
     void UpdateTypeMeas(const TEventNciParse& event, const CTQArray& structure, const char* typeField);
     void FillKeyLinkIncomplete(const TEventNciParse& event);
@@ -285,7 +298,10 @@ private:
     void FetchNewcomer(const QString& parentKey);
     void PlaceReferrers(const TEventNciParse& event);
     void AddNodeByEvent(const QString& key);
+    QModelIndex UpdateData(const QString& key); // the parent of the key's row, after redrawing it
     void MoveByEvent(const QString& key, const QString& newParentKey);
+    void MoveNodeByEvent(const QModelIndex& node, const QModelIndex& newParent);
+    bool PrepareAndAddExistNode(const CimRecord& object, const QString& key, const myCimNode* parent);
     void DeleteNodeByEvent(const QString& key);
     void PlaceObject(const QString& key);
     void PlaceMeasurement(const QString& key);
@@ -320,8 +336,9 @@ public slots:
 private:
     enum class TerminalChoice { Settled, Asked, Failed };
 
-    void ExecActCut() { PutOnClipboard(false); }
-    void ExecActCopy() { PutOnClipboard(true); }
+    // Both work on the whole selection, of which the current row is one.
+    void ExecActCut(const QModelIndex&) { PutOnClipboard(false); }
+    void ExecActCopy(const QModelIndex&) { PutOnClipboard(true); }
     void PutOnClipboard(bool copy);
     std::optional<QString> WriteDocument(const QModelIndexList& indexes, bool cut, bool markCut);
     void CheckEnabledCutCopy(Qt::KeyboardModifiers modifiers);

@@ -45,10 +45,10 @@ TEST(FreeLocIds, PoolGoesOnAcrossBatchesAndFailures)
     for (int expected = 9; expected < 80; ++expected) {
         if (expected == 40) {
             client.link->FailNth(1, Fault::Unanswered);
-            EXPECT_EQ(pool.GetLocId(), std::nullopt);
+            EXPECT_EQ(pool.GetLocId("Analog"), std::nullopt);
         }
         if (expected != 20) {
-            EXPECT_EQ(pool.GetLocId(), expected);
+            EXPECT_EQ(pool.GetLocId("Analog"), expected);
         }
     }
     EXPECT_EQ(client.link->sent.count("script"), 4);

@@ -1,6 +1,8 @@
 // Loading on demand, order, tree commands, the path bar and the searches.
 #include "WindowTest.h"
 
+#include "models/TreeNavigation.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRadioButton>
@@ -91,6 +93,31 @@ TEST_F(Tree, SortingKeepsSelectionAndExpansionWithinOnePairOfSignals)
     EXPECT_LT(desk.at("ПС Северная/10 кВ").row(), desk.at("ПС Северная/110 кВ").row());
     desk.model().sort(0, Qt::AscendingOrder);
     EXPECT_GT(desk.at("ПС Северная/10 кВ").row(), desk.at("ПС Северная/110 кВ").row());
+}
+
+TEST_F(Tree, TheLineOrSubstationAboveARowIsFoundAndSortedInOnePairOfSignals)
+{
+    const QString north = keyAt("ПС Северная");
+    const struct {
+        QString path;
+        QString container;
+    } cases[] = {{bay1, north},
+                 {"ПС Северная/Т-1/Обмотка ВН/РПН", north},
+                 {"ПС Северная", ""},
+                 {"Северные сети/Линии", ""}};
+    for (const auto& [path, container] : cases) {
+        const QPersistentModelIndex row = desk.at(path);
+        EXPECT_EQ(GetParentLineOrSubstationByIndex(row).data(CimKeyRole).toString(), container)
+            << qPrintable(path);
+        const auto layouts = std::make_shared<int>();
+        const auto counting =
+            QObject::connect(&desk.model(), &QAbstractItemModel::layoutChanged, [layouts] { ++*layouts; });
+        const QModelIndex sorted = GetAndSortedParentLineOrSubstationByIndex(desk.model(), row);
+        QObject::disconnect(counting);
+        EXPECT_EQ(sorted.data(CimKeyRole).toString(), container) << qPrintable(path);
+        EXPECT_EQ(*layouts, container.isEmpty() ? 0 : 1) << qPrintable(path);
+        EXPECT_EQ(desk.at(path), QModelIndex(row)) << qPrintable(path);
+    }
 }
 
 TEST(DemoTree, ExpandAllShowsEveryObjectOnce)

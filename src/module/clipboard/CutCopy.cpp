@@ -28,9 +28,9 @@ void CheckDublChildIndex(QModelIndexList& indexes)
 void CZevCimConfig::ExecEditActGroup(QAction* action)
 {
     if (action == m_actCut)
-        ExecActCut();
+        ExecActCut(CurrentIndex());
     else if (action == m_actCopy)
-        ExecActCopy();
+        ExecActCopy(CurrentIndex());
     else if (action == m_actPaste || action == m_actPasteNoTopo)
         ExecActPaste(CurrentIndex(), action == m_actPaste);
     else if (action == m_actFind)

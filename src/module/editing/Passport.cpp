@@ -27,6 +27,13 @@ void CZevCimConfig::RefillAfterEvents()
         UpdateZevPassportMeas(m_passportKeys.first());
 }
 
+// A change of what the passport shows refills it, values included, once the run of events is over.
+void CZevCimConfig::UpdatePassportMeas(const TEventNciParse& event)
+{
+    if (m_passportKeys.contains(event.uuid) || event.uuid == m_passport.AssetKey())
+        m_refillTimer.start();
+}
+
 void CZevCimConfig::UpdateZevPassportMeas(const QString& key)
 {
     if (CheckAgregatedMeas(m_Measurement.Find(key), m_Measurement, m_MeasurementArchGroup, nullptr))

@@ -105,11 +105,16 @@ bool CZevCimConfig::MaySave(ChangeSet& values)
     return rebase == Rebase::Done;
 }
 
+void CZevCimConfig::Cancel()
+{
+    m_passport.ClearChanges();
+    LeaveEditMode();
+}
+
 void CZevCimConfig::DropEdits()
 {
     myCimNode* added = m_model->NodeByKey(m_addedKey);
-    m_passport.ClearChanges();
-    LeaveEditMode();
+    Cancel();
     if (added)
         ForgetObject(added);
 }

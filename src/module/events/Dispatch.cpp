@@ -86,8 +86,7 @@ int CZevCimConfig::MessageData(TQXCliParam* message)
     const SelectionHold hold(this);
     ApplyEvent(*event);
     if (event->code == nciChanged) {
-        if (m_passportKeys.contains(event->uuid) || event->uuid == m_passport.AssetKey())
-            m_refillTimer.start();
+        UpdatePassportMeas(*event);
         if (CurrentAncestorKeys().contains(event->uuid) || event->uuid == CurrentIndex().data(CimKeyRole))
             ChangeToolBarCfg();
     }

@@ -24,8 +24,14 @@ void CZevCimConfig::ApplyObjectEvent(const TEventNciParse& event, const ObjectEv
     const myCimNode* parent = m_model->NodeByKey(parentKey);
     if (parent && parent->IsWithin(m_model->NodeByKey(event.uuid)))
         return;
-    if (event.code == nciAdded)
+    // The window holds every region, line and substation; the rest only while its container is loaded.
+    const bool heldWhole = !kind.parentPosition;
+    if (event.code == nciAdded && heldWhole)
+        AddRegLineSubstByEvent(event, kind);
+    else if (event.code == nciAdded)
         AddObjectByEvent(event, kind);
+    else if (heldWhole)
+        UpdateRegLineSubstByEvent(event, kind);
     else
         ChangeObjectByEvent(event, kind);
 }
@@ -49,13 +55,22 @@ TQRData* CZevCimConfig::WriteObjectRecord(const TEventNciParse& event, const Obj
     return ::changeRecord(table, draft, event, structure, true);
 }
 
+void CZevCimConfig::AddRegLineSubstByEvent(const TEventNciParse& event, const ObjectEvents& kind)
+{
+    AddRecAndNodeByEvent(event, kind);
+}
+
 void CZevCimConfig::AddObjectByEvent(const TEventNciParse& event, const ObjectEvents& kind)
+{
+    if ((this->*kind.table).Find(event.uuid) ||
+        CheckExistEquipmCont(event.uuid, event, this->*kind.parentPosition))
+        AddRecAndNodeByEvent(event, kind);
+}
+
+void CZevCimConfig::AddRecAndNodeByEvent(const TEventNciParse& event, const ObjectEvents& kind)
 {
     CTQArray& table = this->*kind.table;
     const bool known = table.Find(event.uuid);
-    if (!known && kind.parentPosition && !CheckExistEquipmCont(event.uuid, event, this->*kind.parentPosition))
-        return;
-
     TQRData* record = WriteObjectRecord(event, kind);
     AddKeyLinkIncomplete(event.uuid, record, table);
     if (known)
@@ -70,17 +85,24 @@ void CZevCimConfig::AddPowerTransfEndByEvent(const TEventNciParse& event, TQRDat
         AddNodeByEvent(event.uuid);
 }
 
+void CZevCimConfig::UpdateRegLineSubstByEvent(const TEventNciParse& event, const ObjectEvents& kind)
+{
+    if ((this->*kind.table).Find(event.uuid))
+        ChangeRecAndNodeByEvent(event, kind);
+}
+
 void CZevCimConfig::ChangeObjectByEvent(const TEventNciParse& event, const ObjectEvents& kind)
 {
-    CTQArray& table = this->*kind.table;
-    const TQRData* stored = table.Find(event.uuid);
-    if (!stored) {
-        if (kind.parentPosition)
-            FetchNewcomer(EventText(event, this->*kind.structure, kind.parentField));
-        return;
-    }
+    if ((this->*kind.table).Find(event.uuid))
+        ChangeRecAndNodeByEvent(event, kind);
+    else
+        FetchNewcomer(EventText(event, this->*kind.structure, kind.parentField));
+}
 
-    const QString oldKey = table.Text(stored, kind.storedParentField);
+void CZevCimConfig::ChangeRecAndNodeByEvent(const TEventNciParse& event, const ObjectEvents& kind)
+{
+    CTQArray& table = this->*kind.table;
+    const QString oldKey = table.Text(table.Find(event.uuid), kind.storedParentField);
     QString newKey;
     if (ChangeParent(WriteObjectRecord(event, kind), table, kind.storedParentField, oldKey, newKey))
         MoveByEvent(event.uuid, newKey);
@@ -93,8 +115,7 @@ void CZevCimConfig::changeComplexRecord(const TEventNciParse& event)
     if (const CimRecord object = FindObject(event.uuid)) {
         changeRecordByEvent(event, *object.table, m_IdentifiedObjectStruct, true);
         changeRecordByEvent(event, m_PowerTransformerEnd, m_IdentifiedObjectStruct, true);
-        if (myCimNode* node = m_model->NodeByKey(event.uuid))
-            m_model->RefreshNode(node);
+        UpdateData(event.uuid);
     }
     if (TQRVar name; ::FieldIsChanged(event, "name_", m_IdentifiedObjectStruct, name))
         for (TQRData* terminal : m_Terminal.Run(ByParent, event.uuid))

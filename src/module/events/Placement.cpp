@@ -16,6 +16,28 @@ void CZevCimConfig::AddNodeByEvent(const QString& key)
     PlaceObject(key);
 }
 
+// The passport is left alone: it is refilled only for its own objects, and never over an edit.
+QModelIndex CZevCimConfig::UpdateData(const QString& key)
+{
+    myCimNode* node = m_model->NodeByKey(key);
+    if (!node)
+        return {};
+    m_model->RefreshNode(node);
+    return m_model->GetIndex(node->parent);
+}
+
+// Null for the parent puts the node at the top, where only regions go.
+bool CZevCimConfig::PrepareAndAddExistNode(const CimRecord& object, const QString& key,
+                                           const myCimNode* parent)
+{
+    return m_model->AddExistNode(m_model->GetIndex(parent), object.Class(), key, false);
+}
+
+void CZevCimConfig::MoveNodeByEvent(const QModelIndex& node, const QModelIndex& newParent)
+{
+    m_model->MoveNode(node, newParent);
+}
+
 // An object has come from a container that is not loaded, and only the server knows it and its content.
 void CZevCimConfig::FetchNewcomer(const QString& parentKey)
 {
@@ -87,11 +109,11 @@ void CZevCimConfig::PlaceObject(const QString& key)
     }
 
     if (!node) {
-        m_model->AddExistNode(m_model->GetIndex(parent), object.Class(), key, false);
+        PrepareAndAddExistNode(object, key, parent);
         return;
     }
-    m_model->RefreshNode(node);
-    m_model->MoveNode(m_model->GetIndex(node), m_model->GetIndex(parent));
+    UpdateData(key);
+    MoveNodeByEvent(m_model->GetIndex(node), m_model->GetIndex(parent));
     if (node->byVoltage)
         for (TQRData* record : m_Equipment.Run(ByParent, key))
             if (SameName(m_Equipment.Text(record, "ClassName"), "Bay"))
@@ -107,7 +129,7 @@ void CZevCimConfig::PlaceMeasurement(const QString& key)
         return;
 
     if (myCimNode* node = m_model->NodeByKey(key)) {
-        m_model->RefreshNode(node);
+        UpdateData(key);
         m_model->RegroupMeasurement(node, holder);
     } else {
         m_model->AddExistNode(m_model->GetIndex(holder), m_Measurement.Text(record, "ClassName"), key,

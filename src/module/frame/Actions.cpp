@@ -140,6 +140,9 @@ void CZevCimConfig::SetFindActions()
     MakeActions(this, {{m_actFindPrev, "Найти предыдущее", ":/Prev", m_grpFind},
                        {m_actFindNext, "Найти следующее", ":/Next", m_grpFind},
                        {m_actFindClose, "Закрыть", ":/Close"}});
+    // The find bar shows icons only; what each one does is in its tool tip.
+    for (QAction* action : {m_actFindPrev, m_actFindNext, m_actFindClose})
+        action->setText({});
     connect(m_actFindClose, &QAction::triggered, this, &CZevCimConfig::ExecFindClose);
 }
 

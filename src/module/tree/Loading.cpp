@@ -38,7 +38,16 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
+    AddNodesEquipmAndMeasForPSR(m_model->GetIndex(object));
+    return true;
+}
 
+// Builds the nodes of what the window's tables hold below the object.
+bool CZevCimConfig::AddNodesEquipmAndMeasForPSR(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return false;
+    myCimNode* object = m_model->GetNode(index);
     // The answer is newer than the events that wait, so some of the content may be shown elsewhere already.
     myCimNode detached(nullptr, {}, object->table, object->record);
     GetEquipmsAndMeasurs(*this, &detached);

@@ -83,8 +83,8 @@ bool CZevCimConfig::FindName(const QString& text, const QModelIndex& start, QMod
     const auto previous = [&](const QModelIndex& index) {
         if (index.row() == 0)
             return index.parent();
-        const QModelIndex before = index.isValid() ? GetPrevIndex(index) : GetLastIndexOfTree();
-        return GetLastDescendant(load(before));
+        return index.isValid() ? GetLastLoadedDescendant(GetPrevIndex(index), load)
+                               : GetLastIndexOfTree(load);
     };
 
     const QPersistentModelIndex origin = m_findLastHit.isValid() ? QModelIndex(m_findLastHit) : start;
@@ -104,9 +104,28 @@ bool CZevCimConfig::FindName(const QString& text, const QModelIndex& start, QMod
     return false;
 }
 
-QModelIndex CZevCimConfig::GetLastIndexOfTree() const
+QModelIndex CZevCimConfig::GetLastIndexOfTree(const ContainerLoad& load)
 {
-    return GetLastDescendant(m_model->index(m_model->rowCount() - 1, 0));
+    const ContainerLoad loadWhole = [this](const QModelIndex& index) {
+        const myCimNode* node = m_model->GetNode(index);
+        AddEquipmAndMeasForPSR(index, nullptr, false);
+        return m_model->GetIndex(node);
+    };
+    return GetLastLoadedDescendant(m_model->index(m_model->rowCount() - 1, 0), load ? load : loadWhole);
+}
+
+// What a line or substation holds comes after it, so each one on the way down is loaded before the next step.
+QModelIndex CZevCimConfig::GetLastLoadedDescendant(QModelIndex index, const ContainerLoad& load)
+{
+    while (index.isValid()) {
+        if (IsLineOrSubstation(index.data(CimClassRole).toString()))
+            index = load(index);
+        const int rows = m_model->rowCount(index);
+        if (rows == 0)
+            break;
+        index = m_model->index(rows - 1, 0, index);
+    }
+    return index;
 }
 
 void CZevCimConfig::LoadIfHoldsName(const QModelIndex& index, const QString& text)
