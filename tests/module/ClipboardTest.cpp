@@ -126,6 +126,27 @@ TEST_F(Clipboard, ACutMovesOnceKeepingLinksAndServiceState)
     EXPECT_EQ(nodes(false), links);
     EXPECT_EQ(Payload(), "0");
     EXPECT_EQ(desk.at(bay2 + "/В-1").data(Qt::ForegroundRole), QColor(Qt::black));
+
+    // A move leaves the service state alone, in or out.
+    ASSERT_TRUE(rig.Write({"update Equipment Q_N2; normalyInService=0"}));
+    Rig::Settle();
+    desk.link().sent.clear();
+    carry(cut, {bay2 + "/В-2"}, bay1);
+    EXPECT_EQ(stored("Equipment", "Q_N2", "EquipmentContainerKey"), "BAY_N1");
+    EXPECT_EQ(stored("Equipment", "Q_N2", "normalyInService"), "0");
+}
+
+TEST_F(Clipboard, APasteThatCannotReadAnObjectSavesNothingAndSaysSo)
+{
+    const int before = rig.Query("SELECT count(*) FROM IdentifiedObject").toInt();
+    desk.select(bay1);
+    desk.trigger(copy);
+    desk.select("ПС Северная/110 кВ");
+    desk.link().FailNext("RecByKeyLink", Fault::Refused);
+    desk.trigger(paste);
+    EXPECT_EQ(desk.message(), saveError);
+    EXPECT_EQ(rig.Query("SELECT count(*) FROM IdentifiedObject").toInt(), before);
+    EXPECT_EQ(desk.objectsIn("ПС Северная/110 кВ"), "1 СШ, Ячейка 1, Ячейка 2");
 }
 
 TEST_F(Clipboard, WhereADocumentMayGo)
@@ -183,8 +204,15 @@ TEST_F(Clipboard, TheTopologyQuestionDecidesAboutTheOuterLinks)
     desk.dragIndexes({desk.model().MatchByKey("BAY_N1"), desk.at(bay2)}, desk.model().MatchByKey("VL_N110"));
     desk.dialog(askTopology)->findChild<QRadioButton*>("rB_Without")->click();
     desk.answerDialog(askTopology, true);
-    EXPECT_EQ(nodes(false), (QStringList{"1 СШ:1", "В-1:1 ШР-1:2", "В-2:1 ШР-1:1", "В-3:1 Т-1:1",
-                                         "В-Ю1:1 Участок 1:2", "Т-1:2", "Участок 1:1"}));
+    const QStringList cut = {"1 СШ:1", "В-1:1 ШР-1:2", "В-2:1 ШР-1:1", "В-3:1 Т-1:1", "В-Ю1:1 Участок 1:2",
+                             "Т-1:2",  "Участок 1:1"};
+    EXPECT_EQ(nodes(false), cut);
+
+    // The next question starts from keeping the links again, so OK alone cuts nothing.
+    desk.drag({bay1}, "ПС Южная/110 кВ");
+    desk.answerDialog(askTopology, true);
+    EXPECT_EQ(stored("Bay", "BAY_N1", "VoltageLevelKey"), "VL_S110");
+    EXPECT_EQ(nodes(false), cut);
 }
 
 TEST_F(Clipboard, LinksAreCutAroundWhatTheBayHoldsAtTheAnswer)
