@@ -8,6 +8,8 @@ CPopAskTopologyDragDrop::CPopAskTopologyDragDrop(QWidget* parent)
     : CPopTemplate(parent), ui(std::make_unique<Ui_CPopAskTopologyDragDrop>())
 {
     ui->setupUi(this);
+    // The answers are long sentences; in a larger font the form's width would cut them.
+    resize(size().expandedTo(sizeHint()));
     ConnectOkCancel(this, ui->buttonBox, &CPopAskTopologyDragDrop::SignCancel);
 }
 

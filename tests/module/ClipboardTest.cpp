@@ -215,6 +215,18 @@ TEST_F(Clipboard, TheTopologyQuestionDecidesAboutTheOuterLinks)
     EXPECT_EQ(nodes(false), cut);
 }
 
+TEST_F(Clipboard, TheMovedObjectStaysInSight)
+{
+    desk.select(breaker1);
+    desk.tree()->collapse(desk.at(bay2));
+    ASSERT_TRUE(desk.drag({breaker1}, bay2));
+    Rig::Settle();
+    const QModelIndex moved = desk.tree()->currentIndex();
+    EXPECT_EQ(moved.data(CimKeyRole), "Q_N1");
+    EXPECT_TRUE(desk.tree()->isExpanded(desk.at(bay2)));
+    EXPECT_TRUE(desk.tree()->viewport()->rect().intersects(desk.tree()->visualRect(moved)));
+}
+
 TEST_F(Clipboard, LinksAreCutAroundWhatTheBayHoldsAtTheAnswer)
 {
     desk.drag({bay1}, "ПС Южная/110 кВ");

@@ -106,6 +106,29 @@ void CZevCimConfig::RestoreSelection()
     selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+bool CZevCimConfig::CurrentInView() const
+{
+    const QModelIndex current = CurrentIndex();
+    const QRect place = current.isValid() ? ui->tV_CimConfig->visualRect(current) : QRect();
+    return place.isValid() && ui->tV_CimConfig->viewport()->rect().intersects(place);
+}
+
+// A save, a sort or a move re-sorts rows; the object that the user looks at should not slip out of sight.
+void CZevCimConfig::NoteCurrentInView()
+{
+    if (std::exchange(m_revealPending, true))
+        return;
+    m_currentWasInView = CurrentInView();
+    QTimer::singleShot(0, this, &CZevCimConfig::RevealCurrent);
+}
+
+void CZevCimConfig::RevealCurrent()
+{
+    m_revealPending = false;
+    if (m_currentWasInView && !CurrentInView())
+        ui->tV_CimConfig->scrollTo(CurrentIndex());
+}
+
 CZevCimConfig::SelectionHold::SelectionHold(CZevCimConfig* window) : m_window(window)
 {
     if (window->m_selectionHolds++ == 0)

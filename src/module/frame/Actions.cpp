@@ -26,6 +26,8 @@ void MakeActions(QWidget* window, std::initializer_list<ActionSpec> specs)
         spec.action = new QAction(spec.icon ? QIcon(spec.icon) : QIcon(), text, window);
         spec.action->setToolTip(text);
         spec.action->setShortcut(QKeySequence(spec.shortcut));
+        // Texts such as "Вырезать (CTRL+X)" name their keys already.
+        spec.action->setShortcutVisibleInContextMenu(!text.contains("(CTRL+"));
         if (spec.group)
             spec.group->addAction(spec.action);
         if (spec.menu)
