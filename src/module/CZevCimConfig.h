@@ -211,8 +211,8 @@ private:
     void RestoreSelection();
     void RepairSelection(const QStringList& ancestorKeys);
     void UpdateActionsForSelection();
-    bool CurrentInView() const;
-    void NoteCurrentInView();
+    QList<int> CurrentPlace() const;
+    void NoteCurrentPlace();
     void RevealCurrent();
 
     void RefillPassport();
@@ -256,8 +256,8 @@ private:
     QTimer m_refillTimer; // a run of events refills the passport once
     int m_selectionHolds = 0;
     bool m_selectionDisturbed = false;
-    bool m_revealPending = false; // the rows are moving; the current one, if it was in view, stays so
-    bool m_currentWasInView = false;
+    bool m_revealPending = false; // rows are being sorted or moved; the current one is to stay in sight
+    QList<int> m_currentPlace;
     bool m_nodesRemoved = false;
     bool m_isAdding = false;
     bool m_newObjectInPassp = false; // the passport holds a new transformer with its windings

@@ -106,26 +106,28 @@ void CZevCimConfig::RestoreSelection()
     selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-bool CZevCimConfig::CurrentInView() const
+// The rows from the top down to the current index.
+QList<int> CZevCimConfig::CurrentPlace() const
 {
-    const QModelIndex current = CurrentIndex();
-    const QRect place = current.isValid() ? ui->tV_CimConfig->visualRect(current) : QRect();
-    return place.isValid() && ui->tV_CimConfig->viewport()->rect().intersects(place);
+    QList<int> rows;
+    for (QModelIndex index = CurrentIndex(); index.isValid(); index = index.parent())
+        rows.prepend(index.row());
+    return rows;
 }
 
-// A save, a sort or a move re-sorts rows; the object that the user looks at should not slip out of sight.
-void CZevCimConfig::NoteCurrentInView()
+// A save, a sort or a move re-sorts rows; the object that the user works on should not slip out of sight.
+void CZevCimConfig::NoteCurrentPlace()
 {
     if (std::exchange(m_revealPending, true))
         return;
-    m_currentWasInView = CurrentInView();
+    m_currentPlace = CurrentPlace();
     QTimer::singleShot(0, this, &CZevCimConfig::RevealCurrent);
 }
 
 void CZevCimConfig::RevealCurrent()
 {
     m_revealPending = false;
-    if (m_currentWasInView && !CurrentInView())
+    if (CurrentIndex().isValid() && CurrentPlace() != m_currentPlace)
         ui->tV_CimConfig->scrollTo(CurrentIndex());
 }
 

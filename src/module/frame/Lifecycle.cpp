@@ -97,10 +97,8 @@ void CZevCimConfig::ConnectSignals()
     connect(tree, &QTreeView::pressed, this, &Self::OnTV_Clicked);
     connect(tree, &KeysModifQTreeViewCim::keysModif, this, &Self::OnTV_keysModif);
     connect(m_model, &CimConfTreeModel::setFocusRow, this, &Self::OnSetFocusRow);
-    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, &Self::NoteCurrentInView);
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, &Self::NoteCurrentInView);
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &Self::NoteCurrentInView);
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Self::NoteCurrentInView);
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, &Self::NoteCurrentPlace);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, &Self::NoteCurrentPlace);
     connect(m_menuCreate, &QMenu::aboutToShow, this, &Self::AddEnabledActionsToCreateMenu);
     connect(m_actSave, &QAction::triggered, this, &Self::onActSave_Triggered);
     connect(m_actCancel, &QAction::triggered, this, &Self::onActCancel_Triggered);
