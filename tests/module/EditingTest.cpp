@@ -185,6 +185,32 @@ TEST_F(Editing, ARefusedSaveKeepsSelectionEditsAndModeUntilCorrected)
     EXPECT_EQ(desk.rowsIn("Т-2"), "Новая первичная обмотка, Новая вторичная обмотка");
 }
 
+TEST_F(Editing, ARefusedSaveOfStoredObjectsKeepsTheWholeSelectionAndTheEdit)
+{
+    ASSERT_TRUE(rig.Write({"insert IdentifiedObject TAP_LV; ClassName=RatioTapChanger; name_=РПН НН",
+                           "insert RatioTapChanger TAP_LV; PowerTransformerEndKey=T1_LV"}));
+    Rig::Settle();
+    const QString tapChanger = "ПС Северная/Т-1/Обмотка ВН/РПН";
+    const QString winding = "RatioTapChanger.PowerTransformerEndKey";
+    desk.selectAll({tapChanger, "ПС Северная/Т-1/Обмотка НН/РПН НН"});
+    ASSERT_TRUE(desk.enter(winding, ""));
+    desk.select(bay1);
+    EXPECT_TRUE(Errors(desk).contains("РПН НН Не заполнено свойство \"Обмотка трансформатора\""));
+    EXPECT_EQ(desk.selection(), "РПН, РПН НН");
+    EXPECT_EQ(desk.current(), "РПН НН");
+    desk.cancel();
+
+    desk.select(tapChanger);
+    desk.rename("РПН ВН");
+    desk.enter(winding, "");
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(desk.selection(), "РПН");
+    EXPECT_EQ(desk.shown(name), "РПН ВН");
+    EXPECT_EQ(desk.shown(winding), "(нет)");
+    EXPECT_TRUE(desk.window().IsEdit());
+    EXPECT_EQ(stored("RatioTapChanger", "T1_TAP", "PowerTransformerEndKey"), "T1_HV");
+}
+
 TEST_F(Editing, CancelRemovesTheNewObjectAndNothingElse)
 {
     desk.open("ПС Пустая");
@@ -283,12 +309,47 @@ TEST_F(Editing, DeletingTheLastShownRowEndsHideMode)
 
 TEST_F(Editing, AFailedDeletionLeavesTheObjectsAndNothingPending)
 {
-    desk.select(breaker1);
-    desk.trigger("Удалить");
-    desk.link().FailNext("update", Fault::Refused);
-    desk.answer(true);
-    EXPECT_EQ(desk.message(), saveError);
-    desk.rename("В-11");
-    desk.save();
-    EXPECT_EQ(nameOf("Q_N1"), "В-11");
+    const struct {
+        Fault fault;
+        QString message;
+        QString renamed;
+    } cases[] = {{Fault::Refused, saveError, "В-11"}, {Fault::Unanswered, unconfirmed, "В-12"}};
+    QString first = "В-1";
+    for (const auto& [fault, message, renamed] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        desk.selectAll({bay1 + '/' + first, breaker2});
+        desk.trigger("Удалить");
+        desk.link().FailNext("update", fault);
+        desk.answer(true);
+        EXPECT_EQ(desk.message(), message);
+        desk.answer(true);
+        EXPECT_EQ(desk.rowsIn(bay1), first + ", ШР-1");
+        EXPECT_EQ(desk.rowsIn(bay2), "В-2");
+        desk.select(bay1 + '/' + first);
+        desk.rename(renamed);
+        desk.save();
+        EXPECT_EQ(nameOf("Q_N1"), renamed);
+        first = renamed;
+    }
+}
+
+TEST_F(Editing, AFailedCreationIsReportedAndLeavesNothingBehind)
+{
+    desk.open(bay2);
+    const QStringList shown = desk.outline();
+    const QStringList before = rig.Dump();
+    const std::pair<Fault, QString> cases[] = {{Fault::Refused, saveError}, {Fault::Unanswered, unconfirmed}};
+    for (const auto& [fault, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        desk.select(bay2);
+        desk.create("выключатель");
+        desk.rename("В-новый");
+        desk.link().FailNext("update", fault);
+        desk.save();
+        EXPECT_EQ(desk.message(), message);
+        EXPECT_FALSE(desk.window().IsEdit());
+        EXPECT_EQ(desk.outline(), shown);
+        EXPECT_EQ(rig.Dump(), before);
+        desk.answer(true);
+    }
 }

@@ -143,4 +143,20 @@ TEST_F(Terminals, GoToOpensTheNeighboursContainerAndButtonsComeBack)
     emit page->pressed(page->currentIndex());
     desk.child<QAbstractButton>("toolBut_gotoEquipm")->click();
     EXPECT_EQ(desk.current(), "Участок 1");
+
+    // A terminal that another client deleted while the page was kept for an edit.
+    const char* const buttons[] = {"toolBut_connect", "toolBut_disconnect"};
+    desk.select(breaker1);
+    desk.rename("В-11");
+    ASSERT_TRUE(rig.Write({"delete Terminal Q_N1_T2"}));
+    Rig::Settle();
+    for (const char* button : buttons) {
+        ClickOnTerminal(desk, "Q_N1_T2", button);
+        EXPECT_FALSE(desk.child<QAbstractButton>(button)->isEnabled()) << button;
+    }
+    EXPECT_EQ(desk.message(), "");
+    desk.save();
+    EXPECT_FALSE(nodeRow("Q_N1_T2").isValid());
+    for (const char* button : buttons)
+        EXPECT_TRUE(desk.child<QAbstractButton>(button)->isEnabled()) << button;
 }

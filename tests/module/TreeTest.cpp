@@ -128,6 +128,23 @@ TEST(DemoTree, ExpandAllShowsEveryObjectOnce)
     EXPECT_EQ(
         QString::number(desk.outline().size()),
         rig.Query("SELECT count(*) FROM IdentifiedObject WHERE ClassName NOT IN ('Asset', 'RemoteUnit')"));
+    // Each object under the container that its own record names; an aggregated measurement under the one of
+    // the same object whose number it gives.
+    QStringList expected = rig.Rows(
+        "WITH Placed(KeyLink, container) AS ("
+        "SELECT KeyLink, RegionKey FROM Region UNION ALL SELECT KeyLink, RegionKey FROM Line "
+        "UNION ALL SELECT KeyLink, RegionKey FROM Substation "
+        "UNION ALL SELECT KeyLink, SubstationKey FROM VoltageLevel "
+        "UNION ALL SELECT KeyLink, VoltageLevelKey FROM Bay "
+        "UNION ALL SELECT KeyLink, EquipmentContainerKey FROM Equipment "
+        "UNION ALL SELECT KeyLink, PowerTransformerKey FROM PowerTransformerEnd "
+        "UNION ALL SELECT KeyLink, PowerTransformerEndKey FROM RatioTapChanger "
+        "UNION ALL SELECT m.KeyLink, ifnull((SELECT p.KeyLink FROM Measurement p WHERE p.PSRKey = m.PSRKey "
+        "AND p.locId = m.primaryLocId AND p.primaryLocId IS NULL), m.PSRKey) FROM Measurement m) "
+        "SELECT printf('%s %s %s < %s', KeyLink, ClassName, name_, ifnull(container, '')) "
+        "FROM Placed JOIN IdentifiedObject USING (KeyLink)");
+    expected.sort();
+    EXPECT_EQ(desk.outline(), expected);
     EXPECT_EQ(desk.inconsistencies(), QStringList());
     desk.model().GetRootNode()->ForEach([&](const myCimNode* node) {
         EXPECT_TRUE(!node->parent || node->children.empty() ||
@@ -199,8 +216,16 @@ TEST_F(Tree, NameSearchBuildsOnlyTheContainerWithTheHitFromItsOneAnswer)
 
 TEST_F(Tree, KeyAndNumberSearchReachIntoUnopenedContainers)
 {
+    ASSERT_TRUE(rig.Write({"insert IdentifiedObject U_HV; ClassName=Analog; name_=Напряжение ВН",
+                           "insert Measurement U_HV; PSRKey=T1_HV; locId=30", "insert Analog U_HV"}));
+    Rig::Settle();
     SearchBy(desk, "номеру");
     EXPECT_EQ(desk.find("8"), "P_L1");
+    EXPECT_EQ(desk.find("30"), "U_HV");
+    const QModelIndex folder = desk.tree()->currentIndex().parent();
+    EXPECT_EQ(folder.data().toString() + " < " + folder.parent().data(CimKeyRole).toString(),
+              "Измерения < T1_HV");
+    EXPECT_EQ(desk.rowsIn("ПС Северная/Т-1/Обмотка ВН"), "Измерения, РПН");
     EXPECT_EQ(desk.find("5"), "TAP_POS");
     EXPECT_EQ(desk.find("999"), "");
     desk.link().sent.clear();
