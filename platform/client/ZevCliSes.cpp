@@ -66,9 +66,26 @@ WireAnswer AnswerOfRequest(const WireReply& reply, int request, bool isUpdate)
 
 } // namespace
 
+namespace {
+
+std::function<QByteArray()>& GuidSource()
+{
+    static std::function<QByteArray()> source;
+    return source;
+}
+
+} // namespace
+
 QByteArray GenGuid32()
 {
+    if (const auto& source = GuidSource())
+        return source();
     return QUuid::createUuid().toByteArray(QUuid::Id128).toUpper();
+}
+
+void SetGuidSource(std::function<QByteArray()> source)
+{
+    GuidSource() = std::move(source);
 }
 
 TQXCliParam TQXCliParam::FromEvent(const WireEvent& event)

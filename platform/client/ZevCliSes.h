@@ -8,12 +8,16 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QTextCodec;
 
 // A new key of 32 hexadecimal characters.
 QByteArray GenGuid32();
+// Where GenGuid32 takes its keys from; an empty source brings back random keys. A test that must replay sets
+// one of its own.
+void SetGuidSource(std::function<QByteArray()> source);
 
 // An answer or a message of the server; a record read through `Field(n)` and `rec.data`.
 // Answer: 0 status, 1 error text, 2 payload (null when empty); all null until the answer has come.

@@ -1,8 +1,10 @@
 // Two windows on one server do everything at random, with late events and failing requests in between.
-// ZEV_WALK_SEED and ZEV_WALK_STEPS make it a longer walk; ZEV_WALK_TRACE prints each step.
+// A seed replays its walk exactly: the same choices, the same keys, the same model. ZEV_WALK_SEED and
+// ZEV_WALK_STEPS make it a longer walk; ZEV_WALK_TRACE prints each step with the keys that it touched.
 #include "TerminalPage.h"
 #include "WindowTest.h"
 
+#include <QCryptographicHash>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -16,11 +18,31 @@ constexpr int stepsPerNetwork = 400;
 constexpr int stepsPerCheck = 50; // also the longest that a window lags behind
 constexpr int largeNetwork = 250;
 
+// New objects take their keys from the walk's seed, so that a replay touches the same keys.
+class SeededKeys {
+public:
+    explicit SeededKeys(unsigned seed) : m_random(seed)
+    {
+        SetGuidSource([this] {
+            return QByteArray::number(qulonglong(m_random()), 16).rightJustified(16, '0').toUpper() +
+                   QByteArray::number(qulonglong(m_random()), 16).rightJustified(16, '0').toUpper();
+        });
+    }
+    ~SeededKeys() { SetGuidSource({}); }
+
+private:
+    std::mt19937_64 m_random;
+};
+
 class Walker {
 public:
-    explicit Walker(std::mt19937& random) : m_random(random) {}
+    Walker(std::mt19937& random, QStringList& trace) : m_random(random), m_trace(trace)
+    {
+        // A loaded machine must not fail a script that the walk did not mean to fail.
+        m_rig.Server().SetScriptTimeLimit(600000);
+    }
 
-    void Step();
+    void Step(int step);
     void Check();
     int Saves() const
     {
@@ -29,6 +51,20 @@ public:
 
 private:
     int Below(int count) { return int(m_random() % unsigned(count)); }
+    void Touch(const QString& what)
+    {
+        if (!what.isEmpty())
+            m_touched << what;
+    }
+    // A folder is told by its object's key and its caption.
+    void Touch(const QModelIndex& index)
+    {
+        const QString key = index.data(CimKeyRole).toString();
+        if (index.isValid())
+            Touch(key.isEmpty() ? index.parent().data(CimKeyRole).toString() + '/' + index.data().toString()
+                                : key);
+    }
+    void Trace(const QString& line);
     bool Chance(int percent) { return Below(100) < percent; }
     template <class Fits>
     QModelIndex Pick(const Fits& fits);
@@ -53,10 +89,22 @@ private:
     void Churn();
     void Reopen();
     void Cancel() { m_desk->cancel(); }
-    void Lag() { m_desk->link().HoldEvents(Chance(50)); }
-    void Spoil() { m_desk->link().FailNth(1 + Below(6), Fault(Below(4))); }
+    void Lag()
+    {
+        const bool hold = Chance(50);
+        Touch(hold ? "hold" : "let go");
+        m_desk->link().HoldEvents(hold);
+    }
+    void Spoil()
+    {
+        const int nth = 1 + Below(6), fault = Below(4);
+        Touch(QString("fault %1 at %2").arg(fault).arg(nth));
+        m_desk->link().FailNth(nth, Fault(fault));
+    }
 
     std::mt19937& m_random;
+    QStringList& m_trace;
+    QStringList m_touched;
     Rig m_rig;
     std::unique_ptr<Desk> m_desks[2]{std::make_unique<Desk>(m_rig),
                                      std::make_unique<Desk>(m_rig, Desk::Plain)};
@@ -73,7 +121,10 @@ QModelIndex Walker::Pick(const Fits& fits)
             if (node->parent && fits(node))
                 nodes.push_back(node);
         });
-    return m_desk->model().GetIndex(nodes.empty() ? nullptr : nodes[Below(int(nodes.size()))]);
+    const QModelIndex picked =
+        m_desk->model().GetIndex(nodes.empty() ? nullptr : nodes[Below(int(nodes.size()))]);
+    Touch(picked);
+    return picked;
 }
 
 void Walker::Select()
@@ -104,6 +155,7 @@ void Walker::Create()
     m_desk->create(entries[Below(entries.size())].section('/', -1));
     FillAndLeave();
     const QPersistentModelIndex created = m_desk->tree()->currentIndex();
+    Touch("new " + created.data(CimKeyRole).toString());
     for (int row = 0; m_desk->window().IsEdit() && row < m_desk->model().rowCount(created); ++row) {
         m_desk->selectIndex(m_desk->model().index(row, 0, created));
         FillAndLeave();
@@ -169,11 +221,15 @@ void Walker::Connect()
     if (terminals.empty())
         return;
     const QString terminal = window.m_Terminal.Text(terminals[Below(int(terminals.size()))], 0);
+    Touch(terminal);
     ClickOnTerminal(*m_desk, terminal, Chance(60) ? "toolBut_connect" : "toolBut_disconnect");
     if (!m_desk->message().isEmpty())
         m_desk->answer(true);
-    if (const QStringList all = m_rig.Rows("SELECT KeyLink FROM Terminal ORDER BY rowid"); !all.isEmpty())
-        ChooseTerminal(*m_desk, all[Below(all.size())]);
+    if (const QStringList all = m_rig.Rows("SELECT KeyLink FROM Terminal ORDER BY rowid"); !all.isEmpty()) {
+        const QString chosen = all[Below(all.size())];
+        Touch(chosen);
+        ChooseTerminal(*m_desk, chosen);
+    }
     if (Chance(70))
         m_desk->save();
 }
@@ -207,9 +263,11 @@ void Walker::Churn()
     while (Chance(85)) {
         const auto& [table, field, parents] = links[Below(std::size(links))];
         const QString key = anyOf(table);
-        do
-            m_rig.Write({QString("update %1 %2; %3=%4").arg(table, key, field, anyOf(parents))});
-        while (Chance(40));
+        do {
+            const QString parent = anyOf(parents);
+            Touch(key + '>' + parent);
+            m_rig.Write({QString("update %1 %2; %3=%4").arg(table, key, field, parent)});
+        } while (Chance(40));
     }
 }
 
@@ -219,6 +277,7 @@ void Walker::Reopen()
     if (!Chance(30))
         return;
     std::unique_ptr<Desk>& slot = m_desks[Below(2)];
+    Touch(QString("window %1").arg(&slot - m_desks));
     m_saves += slot->link().sent.count("update");
     slot = std::make_unique<Desk>(m_rig, &slot == m_desks ? Desk::WithModelTester : Desk::Plain);
     m_desk = slot.get();
@@ -240,7 +299,14 @@ void Walker::AnswerAll()
     }
 }
 
-void Walker::Step()
+void Walker::Trace(const QString& line)
+{
+    m_trace << line;
+    if (qEnvironmentVariableIsSet("ZEV_WALK_TRACE"))
+        std::cerr << line.toStdString() << std::endl;
+}
+
+void Walker::Step(int step)
 {
     static const std::pair<const char*, void (Walker::*)()> moves[] = {
         {"open", &Walker::Open},     {"open", &Walker::Open},       {"sort", &Walker::Sort},
@@ -253,11 +319,11 @@ void Walker::Step()
     const int window = Below(2);
     m_desk = m_desks[window].get();
     const auto& [name, move] = moves[Below(std::size(moves))];
-    if (qEnvironmentVariableIsSet("ZEV_WALK_TRACE"))
-        std::cerr << window << ' ' << name << '\n';
+    m_touched.clear();
     (this->*move)();
     AnswerAll();
     Rig::Settle();
+    Trace(QString("%1 %2 %3 %4").arg(step).arg(window).arg(name, m_touched.join(' ')).trimmed());
     EXPECT_EQ(m_desk->inconsistencies(), QStringList()) << name;
 }
 
@@ -280,26 +346,50 @@ void Walker::Check()
         ExpectInStep(desk, m_rig);
     }
     EXPECT_EQ(m_rig.Problems(), QStringList());
+    Trace("model " +
+          QCryptographicHash::hash(m_rig.Dump().join('\n').toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+// Walks from a seed and gives the trace of every step.
+QStringList Walk(unsigned seed, int steps)
+{
+    const SeededKeys keys(seed);
+    std::mt19937 random(seed);
+    QStringList trace;
+    int saves = 0;
+    for (int step = 0; step < steps;) {
+        Walker walker(random, trace);
+        do {
+            walker.Step(++step);
+            if (step % stepsPerCheck == 0)
+                walker.Check();
+            if (testing::Test::HasFailure()) {
+                ADD_FAILURE() << "seed " << seed << ", at step " << step;
+                return trace;
+            }
+        } while (step < steps && step % stepsPerNetwork != 0);
+        saves += walker.Saves();
+    }
+    std::cout << "seed " << seed << ": " << steps << " steps sent " << saves << " blocks\n";
+    EXPECT_GT(saves, steps / 10);
+    return trace;
 }
 
 } // namespace
 
 TEST(RandomWalk, WindowsAndModelStaySound)
 {
-    const int steps =
-        qEnvironmentVariableIsSet("ZEV_WALK_STEPS") ? qEnvironmentVariableIntValue("ZEV_WALK_STEPS") : 400;
-    std::mt19937 random(qEnvironmentVariableIntValue("ZEV_WALK_SEED"));
-    int saves = 0;
-    for (int step = 0; step < steps;) {
-        Walker walker(random);
-        do {
-            walker.Step();
-            if (++step % stepsPerCheck == 0)
-                walker.Check();
-            ASSERT_FALSE(HasFailure()) << "at step " << step;
-        } while (step < steps && step % stepsPerNetwork != 0);
-        saves += walker.Saves();
+    if (qEnvironmentVariableIsSet("ZEV_WALK_SEED")) {
+        const int steps = qEnvironmentVariableIsSet("ZEV_WALK_STEPS")
+                              ? qEnvironmentVariableIntValue("ZEV_WALK_STEPS")
+                              : 400;
+        Walk(unsigned(qEnvironmentVariableIntValue("ZEV_WALK_SEED")), steps);
+        return;
     }
-    std::cout << steps << " steps sent " << saves << " blocks\n";
-    EXPECT_GT(saves, steps / 10);
+    // Two short walks, each taken twice: a failure found by a seed can be traced back.
+    for (const unsigned seed : {1u, 2u}) {
+        const QStringList first = Walk(seed, 200);
+        ASSERT_FALSE(testing::Test::HasFailure());
+        EXPECT_EQ(Walk(seed, 200), first) << "seed " << seed;
+    }
 }

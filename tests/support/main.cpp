@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -17,6 +18,8 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& tex
 
 int main(int argc, char** argv)
 {
+    // Every run of a test program iterates its hashes in the same order, so that a random walk replays.
+    qSetGlobalQHashSeed(0);
     testing::InitGoogleTest(&argc, argv);
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
