@@ -25,7 +25,8 @@ QStringList Gone(const QString& key, const QStringList& tables)
 
 class Events : public WindowTest {
 protected:
-    void write(const QStringList& lines)
+    void write(const QStringList& lines) { write(rig, lines); }
+    static void write(Rig& rig, const QStringList& lines)
     {
         ASSERT_TRUE(rig.Write(lines)) << qPrintable(lines.join(" | "));
         Rig::Settle();
@@ -155,6 +156,34 @@ TEST_F(Events, ANewcomerThatCannotBeFetchedComesWithTheNextLoad)
     desk.trigger(expandAll);
     EXPECT_TRUE(desk.model().NodeByKey("I_N1"));
     ExpectInStep(desk, rig);
+}
+
+// The object that a newcomer could not join carries what it lacks wherever it goes next.
+TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
+{
+    const struct {
+        QString away, back, carry, opened, newcomer;
+    } stories[] = {
+        {"update Bay BAY_N4; VoltageLevelKey=VL_S110", "update Bay BAY_N4; VoltageLevelKey=VL_N110",
+         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY", "ПС Пустая/110 кВ", "Резерв"},
+        {"update Measurement F_NORTH; PSRKey=Q_S1", "update Measurement F_NORTH; PSRKey=BUS_N110",
+         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY", "ПС Пустая/110 кВ/1 СШ", "Частота"},
+    };
+    for (const auto& story : stories) {
+        SCOPED_TRACE(story.back.toStdString());
+        Rig server;
+        Desk window(server);
+        window.open("ПС Северная");
+        window.open("ПС Пустая");
+        write(server, {story.away});
+        window.link().FailNext("NestedItems", Fault::Unanswered);
+        write(server, {story.back});
+        write(server, {story.carry});
+        const QString shown = window.objectsIn(story.opened);
+        EXPECT_TRUE(shown.contains(story.newcomer)) << shown.toStdString();
+        window.trigger(expandAll);
+        ExpectInStep(window, server);
+    }
 }
 
 TEST_F(Events, DamagedEventsChangeNothing)

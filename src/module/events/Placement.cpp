@@ -44,11 +44,10 @@ void CZevCimConfig::FetchNewcomer(const QString& parentKey)
     myCimNode* parent = OpenContainer(parentKey);
     if (!parent || FetchContent(parent))
         return;
-    // The line or substation closes, so that it does not pass for complete and its next use asks again.
-    if (myCimNode* container = IsLineOrSubstation(parent->Class()) ? parent : parent->Container()) {
-        container->loaded = false;
-        ui->tV_CimConfig->collapse(m_model->GetIndex(container));
-    }
+    // The object that lacks the newcomer closes, so that its next use asks again. It is the object and not
+    // its line or substation, which it may leave before that use, taking the gap along.
+    parent->loaded = false;
+    ui->tV_CimConfig->collapse(m_model->GetIndex(parent));
 }
 
 bool CZevCimConfig::HoldsShownObject(const myCimNode* node) const
