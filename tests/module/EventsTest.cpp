@@ -158,28 +158,52 @@ TEST_F(Events, ANewcomerThatCannotBeFetchedComesWithTheNextLoad)
     ExpectInStep(desk, rig);
 }
 
-// The object that a newcomer could not join carries what it lacks wherever it goes next.
+// The object that a newcomer could not join carries what it lacks wherever it goes next. Each story: the
+// newcomer leaves for a substation that the window has not opened, comes back while its fetch fails, and the
+// object that it joined moves on to another opened substation.
 TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
 {
+    const QStringList newBayAndDisconnector =
+        NewObject("BAY_NEW", "Bay", "Новая ячейка", {"Bay %1; VoltageLevelKey=VL_N110"}) +
+        NewObject("QS_NEW", "Disconnector", "Новый разъединитель",
+                  {"Equipment %1; EquipmentContainerKey=BAY_NEW", "Disconnector %1"});
+    const QStringList northAndEmpty{"ПС Северная", "ПС Пустая"};
     const struct {
-        QString away, back, carry, opened, newcomer;
+        QStringList opened, made;
+        QString away, back, carry, look, newcomer;
     } stories[] = {
-        {"update Bay BAY_N4; VoltageLevelKey=VL_S110", "update Bay BAY_N4; VoltageLevelKey=VL_N110",
-         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY", "ПС Пустая/110 кВ", "Резерв"},
-        {"update Measurement F_NORTH; PSRKey=Q_S1", "update Measurement F_NORTH; PSRKey=BUS_N110",
-         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY", "ПС Пустая/110 кВ/1 СШ", "Частота"},
+        {northAndEmpty,
+         {},
+         "update Bay BAY_N4; VoltageLevelKey=VL_S110",
+         "update Bay BAY_N4; VoltageLevelKey=VL_N110",
+         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY",
+         "ПС Пустая/110 кВ",
+         "Резерв"},
+        {northAndEmpty,
+         {},
+         "update Measurement F_NORTH; PSRKey=Q_S1",
+         "update Measurement F_NORTH; PSRKey=BUS_N110",
+         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY",
+         "ПС Пустая/110 кВ/1 СШ",
+         "Частота"},
+        {northAndEmpty, newBayAndDisconnector, "update Equipment QS_NEW; EquipmentContainerKey=BAY_S1",
+         "update Equipment QS_NEW; EquipmentContainerKey=BAY_NEW",
+         "update VoltageLevel VL_N110; SubstationKey=S_EMPTY", "ПС Пустая/110 кВ/Новая ячейка",
+         "Новый разъединитель"},
     };
     for (const auto& story : stories) {
         SCOPED_TRACE(story.back.toStdString());
         Rig server;
         Desk window(server);
-        window.open("ПС Северная");
-        window.open("ПС Пустая");
+        for (const QString& container : story.opened)
+            window.open(container);
+        if (!story.made.isEmpty())
+            write(server, story.made);
         write(server, {story.away});
         window.link().FailNext("NestedItems", Fault::Unanswered);
         write(server, {story.back});
         write(server, {story.carry});
-        const QString shown = window.objectsIn(story.opened);
+        const QString shown = window.objectsIn(story.look);
         EXPECT_TRUE(shown.contains(story.newcomer)) << shown.toStdString();
         window.trigger(expandAll);
         ExpectInStep(window, server);
