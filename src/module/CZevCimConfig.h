@@ -301,6 +301,7 @@ private:
     bool HoldsShownObject(const myCimNode* node) const;
     void DelRecAndNodeByNci(const TEventNciParse& event, const CTQArray& table);
     void FetchNewcomer(const QString& parentKey);
+    void CloseContainer(myCimNode* container);
     void PlaceReferrers(const TEventNciParse& event);
     void AddNodeByEvent(const QString& key);
     QModelIndex UpdateData(const QString& key); // the parent of the key's row, after redrawing it

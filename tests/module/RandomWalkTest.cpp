@@ -339,11 +339,10 @@ void Walker::Check()
         Desk& desk = *window;
         SCOPED_TRACE(QString("window %1").arg(&window - m_desks).toStdString());
         desk.cancel();
-        // An object that could not be kept in step is fetched again at its next use: a line or substation
-        // that shows some of its content, or anything inside one.
+        // A container that could not be kept in step is fetched again at its next use.
         for (const QString& line : desk.outline())
             if (const QModelIndex index = desk.model().MatchByKey(line.section(' ', 0, 0));
-                desk.model().rowCount(index) || desk.model().GetNode(index)->Container())
+                desk.model().rowCount(index))
                 desk.window().AddEquipmAndMeasForPSR(index, nullptr, false);
         ExpectInStep(desk, m_rig);
     }

@@ -44,10 +44,16 @@ void CZevCimConfig::FetchNewcomer(const QString& parentKey)
     myCimNode* parent = OpenContainer(parentKey);
     if (!parent || FetchContent(parent))
         return;
-    // The object that lacks the newcomer closes, so that its next use asks again. It is the object and not
-    // its line or substation, which it may leave before that use, taking the gap along.
-    parent->loaded = false;
-    ui->tV_CimConfig->collapse(m_model->GetIndex(parent));
+    CloseContainer(IsLineOrSubstation(parent->Class()) ? parent : parent->Container());
+}
+
+// The line or substation closes, so that it does not pass for complete and its next use asks again.
+void CZevCimConfig::CloseContainer(myCimNode* container)
+{
+    if (!container || !container->loaded)
+        return;
+    container->loaded = false;
+    ui->tV_CimConfig->collapse(m_model->GetIndex(container));
 }
 
 bool CZevCimConfig::HoldsShownObject(const myCimNode* node) const
@@ -70,7 +76,13 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
         }
         AddEquipmAndMeasForPSR(m_model->GetIndex(m_model->NodeByKey(newParentKey)), nullptr, false);
     }
+    const myCimNode* closed =
+        node && node->Container() && !node->Container()->loaded ? node->Container() : nullptr;
     PlaceObject(key);
+    // What a closed line or substation lacks may be inside what leaves it, so the one that it joins closes
+    // too.
+    if (myCimNode* moved = closed ? m_model->NodeByKey(key) : nullptr; moved && moved->Container() != closed)
+        CloseContainer(moved->Container());
 }
 
 void CZevCimConfig::DeleteNodeByEvent(const QString& key)
