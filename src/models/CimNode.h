@@ -42,6 +42,9 @@ struct myCimNode {
     bool byVoltage = false;
     bool terminalsLoaded = false;
     bool unsaved = false; // created in this window; the server does not know it yet
+    // A newer answer no longer had it where it is shown, and its move is still on the way. What it holds may
+    // lack something meanwhile.
+    bool departed = false;
     int terminalCount = 0;
     int endNumber = 0;
     int row = 0; // kept by the model

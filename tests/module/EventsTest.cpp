@@ -210,6 +210,28 @@ TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
     }
 }
 
+// The substation that lost a fetch loads again while the move of its voltage level is still on the way.
+TEST_F(Events, WhatLeftBeforeAReloadTakesItsGapAlong)
+{
+    Rig server;
+    Desk window(server);
+    window.open("ПС Северная");
+    window.open("ПС Пустая");
+    write(server, {"update Measurement F_NORTH; PSRKey=Q_S1"});
+    window.link().FailNext("NestedItems", Fault::Unanswered);
+    write(server, {"update Measurement F_NORTH; PSRKey=BUS_N110"});
+    window.link().HoldEvents(true);
+    write(server, {"update VoltageLevel VL_N110; SubstationKey=S_EMPTY"});
+    window.open("ПС Северная");
+    ASSERT_TRUE(window.objectsIn("ПС Северная").contains("110 кВ"));
+    window.link().HoldEvents(false);
+    Rig::Settle();
+    const QString shown = window.objectsIn("ПС Пустая/110 кВ/1 СШ");
+    EXPECT_TRUE(shown.contains("Частота")) << shown.toStdString();
+    window.trigger(expandAll);
+    ExpectInStep(window, server);
+}
+
 TEST_F(Events, DamagedEventsChangeNothing)
 {
     LoadAll(desk);

@@ -4,6 +4,8 @@
 
 #include "ui_ZevCimConfig.h"
 
+#include <utility>
+
 // The node of an object whose content the window holds.
 myCimNode* CZevCimConfig::OpenContainer(const QString& key) const
 {
@@ -78,10 +80,12 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
     }
     const myCimNode* closed =
         node && node->Container() && !node->Container()->loaded ? node->Container() : nullptr;
+    const bool departed = node && std::exchange(node->departed, false);
     PlaceObject(key);
     // What a closed line or substation lacks may be inside what leaves it, so the one that it joins closes
-    // too.
-    if (myCimNode* moved = closed ? m_model->NodeByKey(key) : nullptr; moved && moved->Container() != closed)
+    // too; as does the one that takes in what a reload found gone.
+    if (myCimNode* moved = closed || departed ? m_model->NodeByKey(key) : nullptr;
+        moved && (departed || moved->Container() != closed))
         CloseContainer(moved->Container());
 }
 

@@ -3,6 +3,8 @@
 
 #include "models/TreeBuilding.h"
 
+#include <functional>
+
 bool CZevCimConfig::AddEquipmAndMeasForPSR(const QModelIndex& index, QStringList* keyList, bool usePreloaded)
 {
     if (!index.isValid())
@@ -35,11 +37,31 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
         if (!GetEndsForPowerTransformer(transformer))
             return false;
 
+    MarkDeparted(object, equipment, measurements);
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
     AddNodesEquipmAndMeasForPSR(m_model->GetIndex(object));
     return true;
+}
+
+// What the window shows in the object and the answer lacks has left it on the server. Only the topmost of it is
+// marked: the rest goes along with it.
+void CZevCimConfig::MarkDeparted(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements)
+{
+    QSet<QString> answered;
+    for (const CTQArray* table : {&equipment, &measurements})
+        for (TQRData* record : TakenRecords(*table))
+            answered << table->Text(record, 0);
+    const std::function<void(myCimNode*)> mark = [&](myCimNode* node) {
+        for (const auto& child : node->children) {
+            const bool here = child->IsFolder() || answered.contains(child->Key());
+            child->departed = !here && !child->unsaved;
+            if (here)
+                mark(child.get());
+        }
+    };
+    mark(object);
 }
 
 // Builds the nodes of what the window's tables hold below the object.
