@@ -210,26 +210,68 @@ TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
     }
 }
 
-// The substation that lost a fetch loads again while the move of its voltage level is still on the way.
-TEST_F(Events, WhatLeftBeforeAReloadTakesItsGapAlong)
+// A measurement misses its fetch, so its substation closes. Then, while moves are still on the way, that
+// substation loads again, or the load of another one takes a voltage level out of it.
+TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
 {
-    Rig server;
-    Desk window(server);
-    window.open("ПС Северная");
-    window.open("ПС Пустая");
-    write(server, {"update Measurement F_NORTH; PSRKey=Q_S1"});
-    window.link().FailNext("NestedItems", Fault::Unanswered);
-    write(server, {"update Measurement F_NORTH; PSRKey=BUS_N110"});
-    window.link().HoldEvents(true);
-    write(server, {"update VoltageLevel VL_N110; SubstationKey=S_EMPTY"});
-    window.open("ПС Северная");
-    ASSERT_TRUE(window.objectsIn("ПС Северная").contains("110 кВ"));
-    window.link().HoldEvents(false);
+    const struct {
+        QStringList opened;
+        QString missedOn;
+        QStringList held;
+        QString load, look;
+    } stories[] = {
+        {{"ПС Северная", "ПС Пустая"},
+         "BUS_N110",
+         {"update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
+         "ПС Северная",
+         "ПС Пустая/110 кВ/1 СШ"},
+        {{"ПС Северная", "ПС Южная"},
+         "Q_N2",
+         {"update Bay BAY_N2; VoltageLevelKey=VL_S110", "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
+         "ПС Пустая",
+         "ПС Южная/110 кВ/Ячейка 2/В-2"},
+    };
+    for (const auto& story : stories) {
+        SCOPED_TRACE(story.look.toStdString());
+        Rig server;
+        Desk window(server);
+        for (const QString& substation : story.opened)
+            window.open(substation);
+        write(server, {"update Measurement F_NORTH; PSRKey=SEG_1"});
+        window.link().FailNext("NestedItems", Fault::Unanswered);
+        write(server, {"update Measurement F_NORTH; PSRKey=" + story.missedOn});
+        window.link().HoldEvents(true);
+        write(server, story.held);
+        window.open(story.load);
+        window.link().HoldEvents(false);
+        Rig::Settle();
+        const QString shown = window.objectsIn(story.look);
+        EXPECT_TRUE(shown.contains("Частота")) << shown.toStdString();
+        window.trigger(expandAll);
+        ExpectInStep(window, server);
+    }
+}
+
+// The load that takes in what another one found gone brings all of it, and a later move closes nothing.
+TEST_F(Events, WhatALoadTookInCarriesNoGap)
+{
+    desk.open("ПС Северная");
+    desk.open("ПС Южная");
+    write({"update Measurement F_NORTH; PSRKey=SEG_1"});
+    desk.link().FailNext("NestedItems", Fault::Unanswered);
+    write({"update Measurement F_NORTH; PSRKey=BUS_N110"});
+    desk.link().HoldEvents(true);
+    write({"update VoltageLevel VL_N110; SubstationKey=S_EMPTY"});
+    desk.open("ПС Северная");
+    desk.open("ПС Пустая");
+    desk.link().HoldEvents(false);
     Rig::Settle();
-    const QString shown = window.objectsIn("ПС Пустая/110 кВ/1 СШ");
-    EXPECT_TRUE(shown.contains("Частота")) << shown.toStdString();
-    window.trigger(expandAll);
-    ExpectInStep(window, server);
+    const int fetches = desk.link().sent.count("NestedItems");
+    write({"update VoltageLevel VL_N110; SubstationKey=S_SOUTH"});
+    desk.open("ПС Южная"); // its next use
+    EXPECT_EQ(desk.link().sent.count("NestedItems"), fetches);
+    desk.trigger(expandAll);
+    ExpectInStep(desk, rig);
 }
 
 TEST_F(Events, DamagedEventsChangeNothing)

@@ -3,8 +3,6 @@
 
 #include "models/TreeBuilding.h"
 
-#include <functional>
-
 bool CZevCimConfig::AddEquipmAndMeasForPSR(const QModelIndex& index, QStringList* keyList, bool usePreloaded)
 {
     if (!index.isValid())
@@ -37,31 +35,43 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
         if (!GetEndsForPowerTransformer(transformer))
             return false;
 
-    MarkDeparted(object, equipment, measurements);
+    QSet<QString> answered, shown;
+    for (const CTQArray* table : {&equipment, &measurements})
+        for (TQRData* record : TakenRecords(*table))
+            answered << table->Text(record, 0);
+    object->ForEach([&](const myCimNode* node) {
+        if (node->record)
+            shown << node->Key();
+    });
+    MarkDeparted(object, answered, nullptr);
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
     AddNodesEquipmAndMeasForPSR(m_model->GetIndex(object));
+    // What the load took in from elsewhere may hold something that has left meanwhile.
+    MarkDeparted(object, answered, &shown);
     return true;
 }
 
-// What the window shows in the object and the answer lacks has left it on the server. Only the topmost of it is
-// marked: the rest goes along with it.
-void CZevCimConfig::MarkDeparted(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements)
+// What the window shows in the node and the answer lacks has left it on the server. Only the topmost of it is
+// marked: the rest goes along with it. The objects in `looked` were marked before; of what has come since, only
+// the content is looked at.
+void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>* looked)
 {
-    QSet<QString> answered;
-    for (const CTQArray* table : {&equipment, &measurements})
-        for (TQRData* record : TakenRecords(*table))
-            answered << table->Text(record, 0);
-    const std::function<void(myCimNode*)> mark = [&](myCimNode* node) {
-        for (const auto& child : node->children) {
-            const bool here = child->IsFolder() || answered.contains(child->Key());
+    for (const auto& child : node->children) {
+        const bool here = child->IsFolder() || answered.contains(child->Key());
+        if (!looked || child->IsFolder()) {
             child->departed = !here && !child->unsaved;
-            if (here)
-                mark(child.get());
+        } else if (!looked->contains(child->Key())) {
+            if (here) {
+                child->departed = false;
+                MarkDeparted(child.get(), answered, nullptr);
+            }
+            continue;
         }
-    };
-    mark(object);
+        if (here)
+            MarkDeparted(child.get(), answered, looked);
+    }
 }
 
 // Builds the nodes of what the window's tables hold below the object.
