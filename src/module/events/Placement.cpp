@@ -83,7 +83,7 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
     const bool departed = node && std::exchange(node->departed, false);
     PlaceObject(key);
     // What a closed line or substation lacks may be inside what leaves it, so the one that it joins closes
-    // too; as does the one that takes in what a reload found gone.
+    // too; so does the one that takes in what a load found gone from where it was shown.
     if (myCimNode* moved = closed || departed ? m_model->NodeByKey(key) : nullptr;
         moved && (departed || moved->Container() != closed))
         CloseContainer(moved->Container());
