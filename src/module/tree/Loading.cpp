@@ -54,8 +54,8 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
 }
 
 // What the window shows in the node and the answer lacks has left it on the server. Only the topmost of it is
-// marked: the rest goes along with it. The objects in `looked` were marked before; of what has come since, only
-// the content is looked at.
+// marked: the rest goes along with it. The objects in `looked` were marked before; of what has come since,
+// only the content is looked at.
 void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>* looked)
 {
     for (const auto& child : node->children) {
