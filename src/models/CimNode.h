@@ -42,8 +42,9 @@ struct myCimNode {
     bool byVoltage = false;
     bool terminalsLoaded = false;
     bool unsaved = false; // created in this window; the server does not know it yet
-    // A newer answer no longer had it where it is shown, and its move is still on the way. What it holds may
-    // lack something meanwhile.
+    // What it holds may lack something: it is leaving a closed line or substation, or a newer answer no
+    // longer had it where it is shown and its move is still on the way. The line or substation that the move
+    // brings it to closes, unless a load that takes it in brings all of it.
     bool departed = false;
     int terminalCount = 0;
     int endNumber = 0;

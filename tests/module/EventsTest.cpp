@@ -31,6 +31,29 @@ protected:
         ASSERT_TRUE(rig.Write(lines)) << qPrintable(lines.join(" | "));
         Rig::Settle();
     }
+
+    // «Частота» comes onto the object from where the window has not opened, its fetch fails, and then the
+    // window lags behind the moves, each a block of its own.
+    static void MissFrequency(Desk& window, Rig& server, const QString& from, const QString& object,
+                              const QStringList& moves)
+    {
+        write(server, {"update Measurement F_NORTH; PSRKey=" + from});
+        window.link().FailNext("NestedItems", Fault::Unanswered);
+        write(server, {"update Measurement F_NORTH; PSRKey=" + object});
+        window.link().HoldEvents(true);
+        for (const QString& move : moves)
+            write(server, {move});
+    }
+
+    static void ExpectFrequencyAt(Desk& window, Rig& server, const QString& path)
+    {
+        window.link().HoldEvents(false);
+        Rig::Settle();
+        const QString shown = window.objectsIn(path);
+        EXPECT_TRUE(shown.contains("Частота")) << shown.toStdString();
+        window.trigger(expandAll);
+        ExpectInStep(window, server);
+    }
 };
 
 TEST_F(Events, WindowsFollowEveryKindOfChangeWhateverTheyHaveOpen)
@@ -210,6 +233,57 @@ TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
     }
 }
 
+// A newcomer misses its fetch, so the line or substation of the object that it joined closes. While the
+// window lags, that object moves on through one that the window shows but has not opened, and then into an
+// opened one. The load of the unopened one comes when the object has already left it on the server.
+TEST_F(Events, AGapGoesOnThroughWhatIsLoadedOnTheWay)
+{
+    QStringList newLines;
+    for (const auto& [key, name] :
+         {std::pair{"L_2", "ВЛ Вторая"}, {"L_3", "ВЛ Третья"}, {"L_4", "ВЛ Четвёртая"}})
+        newLines << NewObject(key, "Line", name, {"Line %1; RegionKey=R_NORTH"});
+    const struct {
+        QStringList made, opened;
+        QString from, object;
+        QStringList held;
+        QString look;
+    } stories[] = {
+        {newLines,
+         {"ВЛ Северная - Южная", "ВЛ Вторая", "ВЛ Четвёртая"},
+         "Q_S1",
+         "SEG_1",
+         {"update Equipment SEG_1; EquipmentContainerKey=L_2",
+          "update Equipment SEG_1; EquipmentContainerKey=L_3",
+          "update Equipment SEG_1; EquipmentContainerKey=L_4"},
+         "ВЛ Четвёртая/Участок 1"},
+        {{},
+         {"ПС Северная", "ПС Пустая"},
+         "SEG_1",
+         "BUS_N110",
+         {"update VoltageLevel VL_N110; SubstationKey=S_SOUTH",
+          "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
+         "ПС Пустая/110 кВ/1 СШ"},
+        {NewObject("VL_E35", "VoltageLevel", "35 кВ",
+                   {"VoltageLevel %1; SubstationKey=S_EMPTY; BaseVoltageKey=BV_35"}),
+         {"ПС Северная", "ПС Пустая"},
+         "SEG_1",
+         "Q_N1",
+         {"update Bay BAY_N1; VoltageLevelKey=VL_S110", "update Bay BAY_N1; VoltageLevelKey=VL_E35"},
+         "ПС Пустая/35 кВ/Ячейка 1/В-1"},
+    };
+    for (const auto& story : stories) {
+        SCOPED_TRACE(story.look.toStdString());
+        Rig server;
+        if (!story.made.isEmpty())
+            write(server, story.made);
+        Desk window(server);
+        for (const QString& container : story.opened)
+            window.open(container);
+        MissFrequency(window, server, story.from, story.object, story.held);
+        ExpectFrequencyAt(window, server, story.look);
+    }
+}
+
 // A measurement misses its fetch, so its substation closes. Then, while moves are still on the way, that
 // substation loads again, or the load of another one takes a voltage level out of it.
 TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
@@ -225,6 +299,12 @@ TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
          {"update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
          "ПС Северная",
          "ПС Пустая/110 кВ/1 СШ"},
+        {{"ПС Северная", "ПС Пустая"},
+         "BUS_N110",
+         {"update VoltageLevel VL_N110; SubstationKey=S_SOUTH",
+          "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
+         "ПС Северная",
+         "ПС Пустая/110 кВ/1 СШ"},
         {{"ПС Северная", "ПС Южная"},
          "Q_N2",
          {"update Bay BAY_N2; VoltageLevelKey=VL_S110", "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
@@ -237,18 +317,9 @@ TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
         Desk window(server);
         for (const QString& substation : story.opened)
             window.open(substation);
-        write(server, {"update Measurement F_NORTH; PSRKey=SEG_1"});
-        window.link().FailNext("NestedItems", Fault::Unanswered);
-        write(server, {"update Measurement F_NORTH; PSRKey=" + story.missedOn});
-        window.link().HoldEvents(true);
-        write(server, story.held);
+        MissFrequency(window, server, "SEG_1", story.missedOn, story.held);
         window.open(story.load);
-        window.link().HoldEvents(false);
-        Rig::Settle();
-        const QString shown = window.objectsIn(story.look);
-        EXPECT_TRUE(shown.contains("Частота")) << shown.toStdString();
-        window.trigger(expandAll);
-        ExpectInStep(window, server);
+        ExpectFrequencyAt(window, server, story.look);
     }
 }
 

@@ -1,6 +1,8 @@
-// Two windows on one server do everything at random, with late events and failing requests in between.
-// A seed replays its walk exactly: the same choices, the same keys, the same model. ZEV_WALK_SEED and
-// ZEV_WALK_STEPS make it a longer walk; ZEV_WALK_TRACE prints each step with the keys that it touched.
+// Two windows on one server do everything at random, with late events and failing requests in between, and
+// two other clients change the model beside them. A seed replays its walk exactly: the same choices, the same
+// keys, the same model. ZEV_WALK_SEED and ZEV_WALK_STEPS make it a longer walk, ZEV_WALK_CHECK sets the steps
+// between checks, which is also the longest that a window lags behind, and ZEV_WALK_TRACE prints each step
+// with the keys that it touched.
 #include "TerminalPage.h"
 #include "WindowTest.h"
 
@@ -8,6 +10,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -15,8 +18,15 @@ namespace {
 
 // Keeps the network near its first size, and interesting: it starts afresh after this many steps.
 constexpr int stepsPerNetwork = 400;
-constexpr int stepsPerCheck = 50; // also the longest that a window lags behind
 constexpr int largeNetwork = 250;
+
+int StepsPerCheck()
+{
+    static const int steps = qEnvironmentVariableIsSet("ZEV_WALK_CHECK")
+                                 ? qMax(1, qEnvironmentVariableIntValue("ZEV_WALK_CHECK"))
+                                 : 50;
+    return steps;
+}
 
 // New objects take their keys from the walk's seed, so that a replay touches the same keys.
 class SeededKeys {
@@ -87,7 +97,21 @@ private:
     void Connect();
     void Plan();
     void Churn();
+    void Client();
     void Reopen();
+
+    // The blocks of the other client that edits
+    QString AnyRow(const QString& sql);
+    QString NewKey();
+    QStringList NewMeasurement(const QString& key, const QString& object);
+    QStringList Deletion(const QString& keyAndClass, const QString& rootTable);
+    bool Send(const QString& what, const QStringList& lines);
+    void RenameAny();
+    void AddMeasurement();
+    void AddBay();
+    void DeleteMeasurement();
+    void DeleteSwitch();
+    void MoveBay();
     void Cancel() { m_desk->cancel(); }
     void Lag()
     {
@@ -244,7 +268,7 @@ void Walker::Plan()
         dialog->findChild<QAbstractButton*>("toolBut_Reload")->click();
 }
 
-// A third client moves things about faster than the windows hear of it.
+// One other client moves things about faster than the windows hear of it.
 void Walker::Churn()
 {
     static const char* const links[][3] = {
@@ -269,6 +293,136 @@ void Walker::Churn()
             m_rig.Write({QString("update %1 %2; %3=%4").arg(table, key, field, parent)});
         } while (Chance(40));
     }
+}
+
+// A row of the query, its columns joined by '|'; empty when there is none.
+QString Walker::AnyRow(const QString& sql)
+{
+    const QStringList rows = m_rig.Rows(sql);
+    return rows.isEmpty() ? QString() : rows[Below(rows.size())];
+}
+
+QString Walker::NewKey()
+{
+    QString key;
+    for (int part = 0; part < 4; ++part)
+        key += QString::number(m_random(), 16).rightJustified(8, '0').toUpper();
+    return key;
+}
+
+QStringList Walker::NewMeasurement(const QString& key, const QString& object)
+{
+    const bool analog = Chance(60);
+    const QString className = analog ? "Analog" : "Discrete";
+    return {QString("insert IdentifiedObject %1; ClassName=%2; name_=%3")
+                .arg(key, className, analog ? "Ток" : "Положение"),
+            QString("insert Measurement %1; PSRKey=%2; locId=%3; MeasurementCategoryKey=%4")
+                .arg(key, object, m_rig.Query("SELECT COALESCE(MAX(locId), 0) + 1 FROM Measurement"),
+                     analog ? "MC_TI" : "MC_TS"),
+            QString("insert %1 %2").arg(className, key)};
+}
+
+// An object's rows from the class table to the root one; "key|class" names it.
+QStringList Walker::Deletion(const QString& keyAndClass, const QString& rootTable)
+{
+    const QString key = keyAndClass.section('|', 0, 0), className = keyAndClass.section('|', 1);
+    QStringList lines;
+    for (const QString& table : {className, rootTable, QString("IdentifiedObject")})
+        lines << QString("delete %1 %2").arg(table, key);
+    return lines;
+}
+
+bool Walker::Send(const QString& what, const QStringList& lines)
+{
+    Touch(what);
+    const bool stored = m_rig.Write(lines);
+    if (!stored)
+        Touch("refused");
+    return stored;
+}
+
+void Walker::RenameAny()
+{
+    const QString key = AnyRow("SELECT KeyLink FROM IdentifiedObject ORDER BY rowid");
+    const QString name = QStringList{"", "Новое имя", "б, в", "Ток 2", "Я"}[Below(5)];
+    Send("name " + key, {QString("update IdentifiedObject %1; name_=%2").arg(key, name)});
+}
+
+void Walker::AddMeasurement()
+{
+    const QString object = AnyRow("SELECT KeyLink FROM Equipment ORDER BY rowid");
+    if (object.isEmpty())
+        return;
+    const QString key = NewKey();
+    Send("+" + key + '>' + object, NewMeasurement(key, object));
+}
+
+// A bay with a breaker and its measurement, in one block whose lines come in any order.
+void Walker::AddBay()
+{
+    const QString level = AnyRow("SELECT KeyLink || '|' || COALESCE(BaseVoltageKey, '') FROM VoltageLevel "
+                                 "ORDER BY rowid");
+    if (level.isEmpty())
+        return;
+    const QString bay = NewKey(), breaker = NewKey(), terminal = NewKey(), measurement = NewKey();
+    QStringList lines{
+        QString("insert IdentifiedObject %1; ClassName=Bay; name_=Ячейка %2").arg(bay).arg(Below(30)),
+        QString("insert Bay %1; VoltageLevelKey=%2; xrb_cellNumber=%3")
+            .arg(bay, level.section('|', 0, 0))
+            .arg(Below(30)),
+        QString("insert IdentifiedObject %1; ClassName=Breaker; name_=В-%2").arg(breaker).arg(Below(30)),
+        QString("insert Equipment %1; EquipmentContainerKey=%2; BaseVoltageKey=%3")
+            .arg(breaker, bay, level.section('|', 1)),
+        QString("insert Breaker %1").arg(breaker),
+        QString("insert Terminal %1; ConductingEquipmentKey=%2; sequencenumber=1; earthingCapability=0")
+            .arg(terminal, breaker)};
+    lines << NewMeasurement(measurement, breaker);
+    std::shuffle(lines.begin(), lines.end(), m_random);
+    Send(QString("+bay %1 %2 %3>%4").arg(bay, breaker, measurement, level.section('|', 0, 0)), lines);
+}
+
+void Walker::DeleteMeasurement()
+{
+    const QString measurement = AnyRow("SELECT m.KeyLink || '|' || i.ClassName FROM Measurement m "
+                                       "JOIN IdentifiedObject i ON i.KeyLink = m.KeyLink ORDER BY m.rowid");
+    if (!measurement.isEmpty())
+        Send("-" + measurement.section('|', 0, 0), Deletion(measurement, "Measurement"));
+}
+
+void Walker::DeleteSwitch()
+{
+    const QString device = AnyRow("SELECT e.KeyLink || '|' || i.ClassName FROM Equipment e "
+                                  "JOIN IdentifiedObject i ON i.KeyLink = e.KeyLink "
+                                  "WHERE i.ClassName IN ('Breaker', 'Disconnector') ORDER BY e.rowid");
+    if (device.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString& measurement :
+         m_rig.Rows(QString("SELECT m.KeyLink || '|' || i.ClassName FROM Measurement m "
+                            "JOIN IdentifiedObject i ON i.KeyLink = m.KeyLink WHERE m.PSRKey = '%1' "
+                            "ORDER BY m.rowid")
+                        .arg(device.section('|', 0, 0))))
+        lines << Deletion(measurement, "Measurement");
+    Send("-" + device.section('|', 0, 0), lines + Deletion(device, "Equipment"));
+}
+
+void Walker::MoveBay()
+{
+    const QString bay = AnyRow("SELECT KeyLink FROM Bay ORDER BY rowid");
+    const QString level = AnyRow("SELECT KeyLink FROM VoltageLevel ORDER BY rowid");
+    if (!bay.isEmpty() && !level.isEmpty())
+        Send(bay + '>' + level, {QString("update Bay %1; VoltageLevelKey=%2").arg(bay, level)});
+}
+
+// And another edits the model as an engineer would.
+void Walker::Client()
+{
+    static void (Walker::*const blocks[])() = {&Walker::RenameAny,    &Walker::AddMeasurement,
+                                               &Walker::AddBay,       &Walker::DeleteMeasurement,
+                                               &Walker::DeleteSwitch, &Walker::MoveBay};
+    do
+        (this->*blocks[Below(std::size(blocks))])();
+    while (Chance(60));
 }
 
 // A new window has everything unopened again.
@@ -315,7 +469,8 @@ void Walker::Step(int step)
         {"cancel", &Walker::Cancel}, {"delete", &Walker::Delete},   {"carry", &Walker::Carry},
         {"carry", &Walker::Carry},   {"drag", &Walker::Drag},       {"drag", &Walker::Drag},
         {"plan", &Walker::Plan},     {"connect", &Walker::Connect}, {"lag", &Walker::Lag},
-        {"spoil", &Walker::Spoil},   {"churn", &Walker::Churn},     {"reopen", &Walker::Reopen}};
+        {"spoil", &Walker::Spoil},   {"churn", &Walker::Churn},     {"client", &Walker::Client},
+        {"client", &Walker::Client}, {"reopen", &Walker::Reopen}};
     const int window = Below(2);
     m_desk = m_desks[window].get();
     const auto& [name, move] = moves[Below(std::size(moves))];
@@ -358,17 +513,20 @@ QStringList Walk(unsigned seed, int steps)
     std::mt19937 random(seed);
     QStringList trace;
     int saves = 0;
+    const int perCheck = StepsPerCheck();
+    // A network ends at a check, so that no lag outlasts it.
+    const int perNetwork = (stepsPerNetwork + perCheck - 1) / perCheck * perCheck;
     for (int step = 0; step < steps;) {
         Walker walker(random, trace);
         do {
             walker.Step(++step);
-            if (step % stepsPerCheck == 0)
+            if (step % perCheck == 0)
                 walker.Check();
             if (testing::Test::HasFailure()) {
                 ADD_FAILURE() << "seed " << seed << ", at step " << step;
                 return trace;
             }
-        } while (step < steps && step % stepsPerNetwork != 0);
+        } while (step < steps && step % perNetwork != 0);
         saves += walker.Saves();
     }
     std::cout << "seed " << seed << ": " << steps << " steps sent " << saves << " blocks\n";

@@ -68,7 +68,14 @@ bool CZevCimConfig::HoldsShownObject(const myCimNode* node) const
 void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
 {
     myCimNode* node = m_model->NodeByKey(key);
-    if (node && node->Container()) {
+    const myCimNode* from = node ? node->Container() : nullptr;
+    const bool fromLoaded = from && from->loaded;
+    if (from) {
+        // What leaves a closed line or substation may hold what that one lacks, and so may what a load found
+        // gone from where it was shown. The mark is taken before anything loads: a load that takes the object
+        // in clears it when its answer brings the object, and keeps it for the move still on the way when
+        // not.
+        node->departed = node->departed || !fromLoaded;
         // The selected object is followed even into what is not loaded. If it cannot be, its edits go with
         // it.
         if (!m_model->NodeByKey(newParentKey) && HoldsShownObject(node)) {
@@ -78,14 +85,12 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
         }
         AddEquipmAndMeasForPSR(m_model->GetIndex(m_model->NodeByKey(newParentKey)), nullptr, false);
     }
-    const myCimNode* closed =
-        node && node->Container() && !node->Container()->loaded ? node->Container() : nullptr;
-    const bool departed = node && std::exchange(node->departed, false);
+    const myCimNode* before = m_model->NodeByKey(key);
+    const bool settled = before && (before->Container() != from || (from && !fromLoaded && from->loaded));
     PlaceObject(key);
-    // What a closed line or substation lacks may be inside what leaves it, so the one that it joins closes
-    // too; so does the one that takes in what a load found gone from where it was shown.
-    if (myCimNode* moved = closed || departed ? m_model->NodeByKey(key) : nullptr;
-        moved && (departed || moved->Container() != closed))
+    // Otherwise the mark ends here: the one that the object joins takes in what the object may lack.
+    if (myCimNode* moved = settled ? nullptr : m_model->NodeByKey(key);
+        moved && std::exchange(moved->departed, false))
         CloseContainer(moved->Container());
 }
 
