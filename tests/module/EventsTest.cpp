@@ -235,7 +235,8 @@ TEST_F(Events, AnObjectThatMissedANewcomerFetchesItWhereverItMoves)
 
 // A newcomer misses its fetch, so the line or substation of the object that it joined closes. While the
 // window lags, that object moves on through one that the window shows but has not opened, and then into an
-// opened one. The load of the unopened one comes when the object has already left it on the server.
+// opened one. The load of the unopened one comes when the object has already left it on the server. Something
+// inside the object may move on before it.
 TEST_F(Events, AGapGoesOnThroughWhatIsLoadedOnTheWay)
 {
     QStringList newLines;
@@ -270,6 +271,15 @@ TEST_F(Events, AGapGoesOnThroughWhatIsLoadedOnTheWay)
          "Q_N1",
          {"update Bay BAY_N1; VoltageLevelKey=VL_S110", "update Bay BAY_N1; VoltageLevelKey=VL_E35"},
          "ПС Пустая/35 кВ/Ячейка 1/В-1"},
+        {NewObject("VL_E35", "VoltageLevel", "35 кВ",
+                   {"VoltageLevel %1; SubstationKey=S_EMPTY; BaseVoltageKey=BV_35"}),
+         {"ПС Северная", "ПС Пустая"},
+         "SEG_1",
+         "BUS_N110",
+         {"update VoltageLevel VL_N110; SubstationKey=S_SOUTH",
+          "update Equipment BUS_N110; EquipmentContainerKey=VL_E35",
+          "update VoltageLevel VL_N110; SubstationKey=S_NORTH"},
+         "ПС Пустая/35 кВ/1 СШ"},
     };
     for (const auto& story : stories) {
         SCOPED_TRACE(story.look.toStdString());
@@ -285,7 +295,8 @@ TEST_F(Events, AGapGoesOnThroughWhatIsLoadedOnTheWay)
 }
 
 // A measurement misses its fetch, so its substation closes. Then, while moves are still on the way, that
-// substation loads again, or the load of another one takes a voltage level out of it.
+// substation loads again, or the load of another one takes a voltage level out of it. Whatever left, alone or
+// inside something else, takes the gap along.
 TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
 {
     const struct {
@@ -310,6 +321,18 @@ TEST_F(Events, WhatLeftBeforeALoadTakesItsGapAlong)
          {"update Bay BAY_N2; VoltageLevelKey=VL_S110", "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
          "ПС Пустая",
          "ПС Южная/110 кВ/Ячейка 2/В-2"},
+        {{"ПС Северная", "ПС Южная"},
+         "BUS_N110",
+         {"update Equipment BUS_N110; EquipmentContainerKey=VL_S110",
+          "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"},
+         "ПС Северная",
+         "ПС Южная/110 кВ/1 СШ"},
+        {{"ПС Северная", "ПС Южная"},
+         "Q_N2",
+         {"update Bay BAY_N2; VoltageLevelKey=VL_N10", "update VoltageLevel VL_N110; SubstationKey=S_EMPTY",
+          "update Equipment Q_N2; EquipmentContainerKey=BAY_S1"},
+         "ПС Северная",
+         "ПС Южная/110 кВ/Ячейка 1/В-2"},
     };
     for (const auto& story : stories) {
         SCOPED_TRACE(story.look.toStdString());
@@ -340,6 +363,26 @@ TEST_F(Events, WhatALoadTookInCarriesNoGap)
     const int fetches = desk.link().sent.count("NestedItems");
     write({"update VoltageLevel VL_N110; SubstationKey=S_SOUTH"});
     desk.open("ПС Южная"); // its next use
+    EXPECT_EQ(desk.link().sent.count("NestedItems"), fetches);
+    desk.trigger(expandAll);
+    ExpectInStep(desk, rig);
+}
+
+// The selected breaker is followed into the reload of its substation, whose answer brings all of it: its next
+// move closes nothing.
+TEST_F(Events, WhatAReloadBroughtKeepsNoMark)
+{
+    desk.open("ПС Северная");
+    desk.select(breaker1);
+    MissFrequency(desk, rig, "SEG_1", "BUS_N110",
+                  {"update Equipment Q_N1; EquipmentContainerKey=BAY_S1",
+                   "update Equipment Q_N1; EquipmentContainerKey=BAY_N3",
+                   "update Bay BAY_N1; VoltageLevelKey=VL_S110"});
+    desk.link().HoldEvents(false);
+    Rig::Settle();
+    const int fetches = desk.link().sent.count("NestedItems");
+    write({"update Equipment Q_N1; EquipmentContainerKey=BAY_N4"});
+    desk.open("ПС Северная");
     EXPECT_EQ(desk.link().sent.count("NestedItems"), fetches);
     desk.trigger(expandAll);
     ExpectInStep(desk, rig);

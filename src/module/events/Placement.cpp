@@ -72,9 +72,11 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
     const bool fromLoaded = from && from->loaded;
     if (from) {
         // What leaves a closed line or substation may hold what that one lacks, and so may what a load found
-        // gone from where it was shown. The mark is taken before anything loads: a load that takes the object
-        // in clears it when its answer brings the object, and keeps it for the move still on the way when
-        // not.
+        // gone from where it was shown, with all it holds. The mark is taken before anything loads: a load
+        // that takes the object in clears it when its answer brings the object, and keeps it for the move
+        // still on the way when not.
+        for (const myCimNode* holder = node; holder != from && !node->departed; holder = holder->parent)
+            node->departed = holder->departed;
         node->departed = node->departed || !fromLoaded;
         // The selected object is followed even into what is not loaded. If it cannot be, its edits go with
         // it.

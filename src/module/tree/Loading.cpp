@@ -43,34 +43,33 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
         if (node->record)
             shown << node->Key();
     });
-    MarkDeparted(object, answered, nullptr);
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
     AddNodesEquipmAndMeasForPSR(m_model->GetIndex(object));
-    // What the load took in from elsewhere may hold something that has left meanwhile.
-    MarkDeparted(object, answered, &shown);
+    MarkDeparted(object, answered, shown, false);
     return true;
 }
 
-// What the window shows in the node and the answer lacks has left it on the server. Only the topmost of it is
-// marked: the rest goes along with it. The objects in `looked` were marked before; of what has come since,
-// only the content is looked at.
-void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>* looked)
+// What the window shows in the node after a load and the answer lacks has left on the server, and its move is
+// on the way. Only the topmost of each such part is marked: a mark covers what the node holds, which is gone
+// too. What the answer brings is complete, so its mark clears. What came in from elsewhere may hold something
+// that has left meanwhile; but the object whose move this load is for keeps the mark that it brought.
+void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>& shown,
+                                 bool takenIn)
 {
     for (const auto& child : node->children) {
-        const bool here = child->IsFolder() || answered.contains(child->Key());
-        if (!looked || child->IsFolder()) {
-            child->departed = !here && !child->unsaved;
-        } else if (!looked->contains(child->Key())) {
-            if (here) {
-                child->departed = false;
-                MarkDeparted(child.get(), answered, nullptr);
-            }
-            continue;
+        const bool came = takenIn || !shown.contains(child->Key());
+        if (child->IsFolder()) {
+            MarkDeparted(child.get(), answered, shown, takenIn);
+        } else if (answered.contains(child->Key())) {
+            child->departed = false;
+            MarkDeparted(child.get(), answered, shown, came);
+        } else if (child->unsaved) {
+            child->departed = false;
+        } else if (!came || takenIn) {
+            child->departed = true;
         }
-        if (here)
-            MarkDeparted(child.get(), answered, looked);
     }
 }
 
