@@ -131,7 +131,7 @@ public slots:
 private:
     bool MergeContent(myCimNode* object, const CTQArray& equipment, const CTQArray& measurements);
     void MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>& shown,
-                      bool takenIn);
+                      bool complete, bool takenIn = false);
     bool AddNodesEquipmAndMeasForPSR(const QModelIndex& index);
     bool FetchContent(myCimNode* object);
     bool LoadContainersOf(const QList<QPersistentModelIndex>& indexes);

@@ -388,6 +388,38 @@ TEST_F(Events, WhatAReloadBroughtKeepsNoMark)
     ExpectInStep(desk, rig);
 }
 
+// The fetch of a newcomer loads a complete substation again while a voltage level is on its way out of it:
+// nothing failed, so the substation that the level joins stays loaded.
+TEST_F(Events, AReloadOfWhatIsCompleteMarksNothing)
+{
+    desk.open("ПС Северная");
+    desk.open("ПС Южная");
+    write(NewObject("VL_E35", "VoltageLevel", "35 кВ",
+                    {"VoltageLevel %1; SubstationKey=S_EMPTY; BaseVoltageKey=BV_35"}));
+    desk.link().HoldEvents(true);
+    write({"update VoltageLevel VL_E35; SubstationKey=S_NORTH"});
+    write({"update VoltageLevel VL_N110; SubstationKey=S_SOUTH"});
+    desk.link().HoldEvents(false);
+    Rig::Settle();
+    EXPECT_TRUE(desk.model().NodeByKey("S_SOUTH")->loaded);
+    ExpectInStep(desk, rig);
+}
+
+// A measurement holds nothing, so the complete substation that it moves to from a closed one stays loaded.
+TEST_F(Events, AMeasurementCarriesNoGap)
+{
+    desk.open("ПС Северная");
+    desk.open("ПС Южная");
+    write({"update Measurement F_NORTH; PSRKey=SEG_1"});
+    desk.link().FailNext("NestedItems", Fault::Unanswered);
+    write({"update Measurement F_NORTH; PSRKey=BUS_N110"});
+    ASSERT_FALSE(desk.model().NodeByKey("S_NORTH")->loaded);
+    write({"update Measurement I_N1; PSRKey=Q_S1"});
+    EXPECT_TRUE(desk.model().NodeByKey("S_SOUTH")->loaded);
+    desk.trigger(expandAll);
+    ExpectInStep(desk, rig);
+}
+
 TEST_F(Events, DamagedEventsChangeNothing)
 {
     LoadAll(desk);

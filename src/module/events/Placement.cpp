@@ -77,7 +77,8 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
         // still on the way when not.
         for (const myCimNode* holder = node; holder != from && !node->departed; holder = holder->parent)
             node->departed = holder->departed;
-        node->departed = node->departed || !fromLoaded;
+        // A measurement holds nothing that could be missing.
+        node->departed = node->table != &m_Measurement && (node->departed || !fromLoaded);
         // The selected object is followed even into what is not loaded. If it cannot be, its edits go with
         // it.
         if (!m_model->NodeByKey(newParentKey) && HoldsShownObject(node)) {

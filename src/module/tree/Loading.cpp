@@ -43,31 +43,35 @@ bool CZevCimConfig::MergeContent(myCimNode* object, const CTQArray& equipment, c
         if (node->record)
             shown << node->Key();
     });
+    const myCimNode* container = IsLineOrSubstation(object->Class()) ? object : object->Container();
+    const bool complete = container && container->loaded;
     AddEquipmentsFromSrvQuery(equipment, nullptr);
     AddMeasurementsFromSrvQuery(measurements, nullptr);
     object->loaded = true;
     AddNodesEquipmAndMeasForPSR(m_model->GetIndex(object));
-    MarkDeparted(object, answered, shown, false);
+    MarkDeparted(object, answered, shown, complete);
     return true;
 }
 
 // What the window shows in the node after a load and the answer lacks has left on the server, and its move is
-// on the way. Only the topmost of each such part is marked: a mark covers what the node holds, which is gone
-// too. What the answer brings is complete, so its mark clears. What came in from elsewhere may hold something
-// that has left meanwhile; but the object whose move this load is for keeps the mark that it brought.
+// on the way. Where the window may have missed something, the topmost of each such part is marked: a mark
+// covers what the node holds, which is gone too. That is what it showed in a line or substation that was not
+// complete, and what came in from elsewhere inside what the answer brings. The object whose move this load is
+// for keeps the mark that it brought, and what the answer brings is complete, so its mark clears. A
+// measurement holds nothing that could be missing.
 void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered, const QSet<QString>& shown,
-                                 bool takenIn)
+                                 bool complete, bool takenIn)
 {
     for (const auto& child : node->children) {
         const bool came = takenIn || !shown.contains(child->Key());
         if (child->IsFolder()) {
-            MarkDeparted(child.get(), answered, shown, takenIn);
+            MarkDeparted(child.get(), answered, shown, complete, takenIn);
         } else if (answered.contains(child->Key())) {
             child->departed = false;
-            MarkDeparted(child.get(), answered, shown, came);
-        } else if (child->unsaved) {
+            MarkDeparted(child.get(), answered, shown, complete, came);
+        } else if (child->unsaved || child->table == &m_Measurement) {
             child->departed = false;
-        } else if (!came || takenIn) {
+        } else if (takenIn || (!came && !complete)) {
             child->departed = true;
         }
     }
