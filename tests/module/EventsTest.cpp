@@ -368,6 +368,22 @@ TEST_F(Events, WhatALoadTookInCarriesNoGap)
     ExpectInStep(desk, rig);
 }
 
+// A voltage level found gone by a reload comes back, and a newcomer's fetch loads its substation again,
+// complete. That answer brings the level whole, but the busbar that had left the level meanwhile still
+// carries the gap.
+TEST_F(Events, WhatLeftAMarkedObjectKeepsTheGapWhenALoadBringsTheObject)
+{
+    desk.open("ПС Северная");
+    desk.open("ПС Южная");
+    MissFrequency(desk, rig, "SEG_1", "BUS_N110",
+                  {"update Measurement P_L1; PSRKey=S_NORTH", "update Measurement P_L1; PSRKey=L_1",
+                   "update VoltageLevel VL_N110; SubstationKey=S_EMPTY"});
+    desk.open("ПС Северная");
+    write({"update Equipment BUS_N110; EquipmentContainerKey=VL_S110"});
+    write({"update VoltageLevel VL_N110; SubstationKey=S_NORTH"});
+    ExpectFrequencyAt(desk, rig, "ПС Южная/110 кВ/1 СШ");
+}
+
 // The selected breaker is followed into the reload of its substation, whose answer brings all of it: its next
 // move closes nothing.
 TEST_F(Events, WhatAReloadBroughtKeepsNoMark)

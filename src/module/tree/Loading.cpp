@@ -3,6 +3,8 @@
 
 #include "models/TreeBuilding.h"
 
+#include <utility>
+
 bool CZevCimConfig::AddEquipmAndMeasForPSR(const QModelIndex& index, QStringList* keyList, bool usePreloaded)
 {
     if (!index.isValid())
@@ -67,8 +69,8 @@ void CZevCimConfig::MarkDeparted(myCimNode* node, const QSet<QString>& answered,
         if (child->IsFolder()) {
             MarkDeparted(child.get(), answered, shown, complete, takenIn);
         } else if (answered.contains(child->Key())) {
-            child->departed = false;
-            MarkDeparted(child.get(), answered, shown, complete, came);
+            const bool covered = std::exchange(child->departed, false);
+            MarkDeparted(child.get(), answered, shown, complete && !covered, came);
         } else if (child->unsaved || child->table == &m_Measurement) {
             child->departed = false;
         } else if (takenIn || (!came && !complete)) {
