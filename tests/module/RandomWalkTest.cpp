@@ -105,7 +105,7 @@ private:
     QString NewKey();
     QStringList NewMeasurement(const QString& key, const QString& object);
     QStringList Deletion(const QString& keyAndClass, const QString& rootTable);
-    bool Send(const QString& what, const QStringList& lines);
+    void Send(const QString& what, const QStringList& lines);
     void RenameAny();
     void AddMeasurement();
     void AddBay();
@@ -281,8 +281,8 @@ void Walker::Churn()
         {"Measurement", "PSRKey", "Substation"},
         {"RatioTapChanger", "PowerTransformerEndKey", "PowerTransformerEnd"}};
     const auto anyOf = [&](const QString& table) {
-        const QStringList keys = m_rig.Rows("SELECT KeyLink FROM " + table + " ORDER BY rowid");
-        return keys.isEmpty() ? "none" : keys[Below(keys.size())];
+        const QString key = AnyRow("SELECT KeyLink FROM " + table + " ORDER BY rowid");
+        return key.isEmpty() ? "none" : key;
     };
     while (Chance(85)) {
         const auto& [table, field, parents] = links[Below(std::size(links))];
@@ -332,13 +332,11 @@ QStringList Walker::Deletion(const QString& keyAndClass, const QString& rootTabl
     return lines;
 }
 
-bool Walker::Send(const QString& what, const QStringList& lines)
+void Walker::Send(const QString& what, const QStringList& lines)
 {
     Touch(what);
-    const bool stored = m_rig.Write(lines);
-    if (!stored)
+    if (!m_rig.Write(lines))
         Touch("refused");
-    return stored;
 }
 
 void Walker::RenameAny()

@@ -88,6 +88,7 @@ void CZevCimConfig::MoveByEvent(const QString& key, const QString& newParentKey)
         }
         AddEquipmAndMeasForPSR(m_model->GetIndex(m_model->NodeByKey(newParentKey)), nullptr, false);
     }
+    // A load that took the object in, or loaded its old line or substation again, has settled the mark.
     const myCimNode* before = m_model->NodeByKey(key);
     const bool settled = before && (before->Container() != from || (from && !fromLoaded && from->loaded));
     PlaceObject(key);
